@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+# A second build runs the whole suite under AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+. tools/deps.sh
+zahlorin_install_packages "${ZAHLORIN_RUN_PACKAGES[@]}" "${ZAHLORIN_TEST_PACKAGES[@]}"
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release \
+    -DZAHLORIN_BUILD_TESTS=ON -DZAHLORIN_BUILD_BENCH=ON >/dev/null
+cmake --build build/release -j"$jobs"
+ctest --test-dir build/release --output-on-failure -j"$jobs"
+
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZAHLORIN_BUILD_TESTS=ON -DZAHLORIN_SANITIZE=ON >/dev/null
+cmake --build build/sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
