@@ -6,6 +6,7 @@
                                           one interlaced image, LZW minimum code size 8
     artwork.py icon IN.pam OUT.png OUT.ico 32 x 32 program icon with 16 colours (4 bits per
                                           pixel), fully transparent pixels cut out
+    artwork.py selftest                   checks the LZW writer on noise that fills the table
 
 The inputs are ImageMagick renderings (binary PPM / PAM); only the Python 3 standard library
 is used.
@@ -299,11 +300,27 @@ def write_icon(src, png_dst, ico_dst):
     print(f"{png_dst}, {ico_dst}: {width} x {height}, 16-entry palette")
 
 
+def self_test():
+    """Noise compresses badly, so the table fills several times: each time a clear code must
+    follow, and the strict decoder must give the pixels back."""
+    state = 12345
+    indexes = []
+    for _ in range(200 * 150):
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        indexes.append((state >> 16) & 0xFF)
+    compressed = lzw_encode(indexes, 8)
+    if lzw_decode_strict(compressed, 8, len(indexes)) != bytes(indexes):
+        sys.exit("self test: LZW round trip failed")
+    print(f"self test: {len(indexes)} noise pixels round-trip through {len(compressed)} bytes")
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "gif":
         write_gif(argv[2], argv[3])
     elif len(argv) == 5 and argv[1] == "icon":
         write_icon(argv[2], argv[3], argv[4])
+    elif len(argv) == 2 and argv[1] == "selftest":
+        self_test()
     else:
         sys.exit(__doc__)
 

@@ -13,6 +13,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
+python3 "$here/artwork.py" selftest
+
 # --- Title banner: golden title on black, a white line below, 400 x 60 ----------------------
 convert -size 400x60 xc:black -font "$serif_bold_italic" -pointsize 42 -fill white \
     -gravity north -annotate +0-2 'Zahlorin v 1.0' title-mask.png
