@@ -1,0 +1,72 @@
+#include "resources/Artwork.h"
+
+#include <array>
+#include <cstddef>
+
+// The arrays are generated from the picture files by embed.cmake.
+namespace ZahlorinArtworkData {
+#define ZAHLORIN_PICTURE(name)                                                                     \
+    extern const unsigned char name[];                                                             \
+    extern const std::size_t name##_size;
+ZAHLORIN_PICTURE(title_banner)
+ZAHLORIN_PICTURE(homepage_banner)
+ZAHLORIN_PICTURE(glyph_x2)
+ZAHLORIN_PICTURE(glyph_x3)
+ZAHLORIN_PICTURE(glyph_x4)
+ZAHLORIN_PICTURE(glyph_x5)
+ZAHLORIN_PICTURE(glyph_x6)
+ZAHLORIN_PICTURE(glyph_x7)
+ZAHLORIN_PICTURE(glyph_x8)
+ZAHLORIN_PICTURE(glyph_x9)
+ZAHLORIN_PICTURE(glyph_bis10)
+ZAHLORIN_PICTURE(glyph_bis20)
+ZAHLORIN_PICTURE(program_icon)
+#undef ZAHLORIN_PICTURE
+} // namespace ZahlorinArtworkData
+
+namespace Artwork {
+namespace {
+
+using namespace ZahlorinArtworkData;
+
+Bytes Of(const unsigned char* data, std::size_t size) {
+    return {data, size};
+}
+
+} // namespace
+
+Bytes TitleBanner() {
+    return Of(title_banner, title_banner_size);
+}
+
+Bytes HomepageBanner() {
+    return Of(homepage_banner, homepage_banner_size);
+}
+
+Bytes TableGlyph(int table) {
+    const std::array glyphs{Of(glyph_x2, glyph_x2_size), Of(glyph_x3, glyph_x3_size),
+                            Of(glyph_x4, glyph_x4_size), Of(glyph_x5, glyph_x5_size),
+                            Of(glyph_x6, glyph_x6_size), Of(glyph_x7, glyph_x7_size),
+                            Of(glyph_x8, glyph_x8_size), Of(glyph_x9, glyph_x9_size)};
+    if (table < 2 || table > 9) {
+        return {};
+    }
+    return glyphs[static_cast<std::size_t>(table - 2)];
+}
+
+Bytes LimitGlyph(int limit) {
+    switch (limit) {
+    case 10:
+        return Of(glyph_bis10, glyph_bis10_size);
+    case 20:
+        return Of(glyph_bis20, glyph_bis20_size);
+    default:
+        return {};
+    }
+}
+
+Bytes ProgramIcon() {
+    return Of(program_icon, program_icon_size);
+}
+
+} // namespace Artwork

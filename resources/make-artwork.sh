@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Rebuilds the program's pictures in this folder. Run it on purpose after changing the look;
+# the outputs are committed and the build only embeds them.
+#
+# Needs ImageMagick 6 (convert, identify), python3 and the Liberation fonts (fonts-liberation2).
+# Every random texture is seeded, so a run on the same ImageMagick version gives the same files.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+fonts=/usr/share/fonts/truetype/liberation2
+serif_bold_italic=$fonts/LiberationSerif-BoldItalic.ttf
+sans_bold=$fonts/LiberationSans-Bold.ttf
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+python3 "$here/artwork.py" selftest
+
+# --- Title banner: golden title on black, a white line below, 400 x 60 ----------------------
+convert -size 400x60 xc:black -font "$serif_bold_italic" -pointsize 42 -fill white \
+    -gravity north -annotate +0-2 'Zahlorin v 1.0' title-mask.png
+convert -size 400x60 gradient:'#fff6b0-#a86a00' gold.png
+convert -size 400x60 xc:black gold.png title-mask.png -composite \
+    -font "$sans_bold" -pointsize 13 -fill white -gravity south -annotate +0+3 \
+    'von Team Zahlorin' title.png
+# At most 255 colours beside black; near-black anti-aliasing is snapped to black so the ground
+# is a single palette entry.
+convert title.png -fill black -fuzz 2% -opaque black +dither -colors 200 -depth 8 title.ppm
+python3 "$here/artwork.py" gif title.ppm "$here/title-banner.gif"
+
+# --- Home-page banner: flame lettering, progressive JPEG, 350 x 50 --------------------------
+convert -size 350x50 xc:black -font "$serif_bold_italic" -pointsize 32 -fill white \
+    -gravity center -annotate +0+6 'Zahlorin im Netz' flame-text.png
+# Flames: the lettering smeared upwards, waved, then coloured black, red, orange, yellow, white.
+convert xc:black xc:'#600000' xc:'#d01000' xc:'#ff7000' xc:'#ffd000' xc:'#fffff0' +append \
+    -filter triangle -resize 256x1\! flame-colours.png
+convert flame-text.png -seed 7 -spread 2 -motion-blur 0x10+90 -level 0,50% \
+    -background black -wave 2x16 -gravity center -extent 350x50 \
+    flame-colours.png -clut flames.png
+convert -size 350x50 xc:'#4a0000' \( flame-text.png -morphology dilate disk:1.5 \) \
+    -alpha off -compose copy_opacity -composite outline.png
+convert -size 350x50 gradient:'#fffbc0-#ff7a00' flame-text.png \
+    -alpha off -compose copy_opacity -composite letters.png
+convert flames.png outline.png -compose over -composite letters.png -compose over -composite \
+    -strip -colorspace sRGB -type TrueColor -sampling-factor 2x2,1x1,1x1 -interlace Plane \
+    -quality 88 "$here/homepage-banner.jpg"
+identify -verbose "$here/homepage-banner.jpg" | grep -q 'Interlace: JPEG'
+
+# --- Button glyphs: dark italic figures on an orange textured ground --------------------------
+# The bottom-left pixel is the transparent colour, pure magenta, which occurs nowhere else.
+glyph() { # name width height pointsize seed text
+    convert -size "$2x$3" -seed "$5" plasma:grey40-grey80 -colorspace Gray -blur 0x0.5 \
+        -attenuate 0.25 +noise Gaussian -colorspace Gray -auto-level \
+        +level-colors '#e86a00','#ffc860' \
+        -font "$serif_bold_italic" -pointsize "$4" -fill '#2a1200' -gravity center \
+        -annotate +0+0 "$6" -fill magenta -draw "point 0,$(($3 - 1))" \
+        -type TrueColor -compress None "BMP3:$here/$1.bmp"
+}
+for n in 2 3 4 5 6 7 8 9; do
+    glyph "glyph-x$n" 40 30 25 "$n" "x $n"
+done
+glyph glyph-bis10 55 30 19 10 'Bis 10'
+glyph glyph-bis20 55 30 19 20 'Bis 20'
+
+# --- Program icon: blue warning triangle, yellow rim and exclamation mark, 32 x 32 ----------
+convert -size 256x256 xc:none -stroke '#ffd800' -strokewidth 18 -fill '#ffd800' \
+    -draw 'stroke-linejoin round polygon 128,14 244,228 12,228' \
+    -stroke none -fill '#1848c8' -draw 'polygon 128,52 212,210 44,210' \
+    -fill '#ffd800' -draw 'polygon 114,86 142,86 136,160 120,160' \
+    -draw 'circle 128,186 128,200' icon-big.png
+convert icon-big.png -resize 32x32 -channel A -threshold 50% +channel icon-cut.png
+convert icon-cut.png -alpha extract icon-mask.png
+convert icon-cut.png -background '#1848c8' -alpha remove +dither -colors 15 \
+    icon-mask.png -alpha off -compose copy_opacity -composite -depth 8 PAM:icon.pam
+python3 "$here/artwork.py" icon icon.pam "$here/zahlorin.png" "$here/zahlorin.ico"
