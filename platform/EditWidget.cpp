@@ -51,6 +51,10 @@ std::string TypedCharacters(const QKeyEvent& event) {
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
+        event->ignore(); // an Alt+letter without an accelerator types nothing
+        return;
+    }
     const std::string typed = TypedCharacters(*event);
     if (typed.empty() || !OnKeyPress) {
         QLineEdit::keyPressEvent(event);
