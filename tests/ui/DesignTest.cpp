@@ -15,7 +15,7 @@
 
 namespace {
 
-struct FontSpec {
+struct DesignFont {
     const char* Face;
     const char* Substitute; // what the font substitution makes of it here
     int Height;
@@ -23,11 +23,11 @@ struct FontSpec {
     TColor Color;
 };
 
-constexpr FontSpec A{"Times New Roman", "Liberation Serif", 96, true, clYellow};
-constexpr FontSpec B{"Times New Roman", "Liberation Serif", 13, true, clRed};
-constexpr FontSpec C{"Times New Roman", "Liberation Serif", 13, true, clBlue};
-constexpr FontSpec D{"Times New Roman", "Liberation Serif", 21, true, clWindowText};
-constexpr FontSpec W{"MS Sans Serif", "Liberation Sans", 11, false, clWindowText};
+constexpr DesignFont A{"Times New Roman", "Liberation Serif", 96, true, clYellow};
+constexpr DesignFont B{"Times New Roman", "Liberation Serif", 13, true, clRed};
+constexpr DesignFont C{"Times New Roman", "Liberation Serif", 13, true, clBlue};
+constexpr DesignFont D{"Times New Roman", "Liberation Serif", 21, true, clWindowText};
+constexpr DesignFont W{"MS Sans Serif", "Liberation Sans", 11, false, clWindowText};
 
 struct DesignRow {
     const char* Name;
@@ -35,7 +35,7 @@ struct DesignRow {
     int Left, Top, Width, Height;
     bool AutoSize; // sized to its text: the width follows this machine's font metrics
     const char* Text;
-    FontSpec Font;
+    DesignFont Font;
     bool Enabled;
     const char* Hint;
     TCursor Cursor;
