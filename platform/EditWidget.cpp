@@ -8,7 +8,8 @@ namespace {
 constexpr char Enter = '\r';
 constexpr char Backspace = '\b';
 constexpr char Escape = '\x1b';
-// Characters outside code page 1252's Latin-1 part arrive as '?', as in a Windows ANSI program.
+// Characters beyond Latin-1 arrive as '?', as in a Windows ANSI program. (Code page 1252 has a
+// few more, such as the euro sign; the answer box's key filter refuses them all the same.)
 constexpr char Unmappable = '?';
 
 char ControlCharacter(int key) {
