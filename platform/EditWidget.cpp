@@ -1,0 +1,90 @@
+#include "platform/EditWidget.h"
+
+#include <QKeyEvent>
+#include <QString>
+
+namespace {
+
+constexpr char Enter = '\r';
+constexpr char Backspace = '\b';
+constexpr char Escape = '\x1b';
+// Characters beyond Latin-1 arrive as '?', as in a Windows ANSI program. (Code page 1252 has a
+// few more, such as the euro sign; the answer box's key filter refuses them all the same.)
+constexpr char Unmappable = '?';
+
+char ControlCharacter(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return static_cast<char>(key - Qt::Key_A + 1);
+    }
+    return '\0';
+}
+
+} // namespace
+
+std::string TypedCharacters(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return std::string(1, Enter);
+    case Qt::Key_Backspace:
+        return std::string(1, Backspace);
+    case Qt::Key_Escape:
+        return std::string(1, Escape);
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & Qt::AltModifier) {
+        return {}; // Alt combinations are accelerators, not characters
+    }
+    if (modifiers & Qt::ControlModifier) {
+        const char control = ControlCharacter(event.key());
+        return control ? std::string(1, control) : std::string();
+    }
+    std::string result;
+    for (const QChar ch : event.text()) {
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) {
+            continue; // Tab and the like are not typed into the box
+        }
+        result += ch.unicode() <= 0xFF ? static_cast<char>(ch.unicode()) : Unmappable;
+    }
+    return result;
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
+        event->ignore(); // an Alt+letter without an accelerator types nothing
+        return;
+    }
+    const std::string typed = TypedCharacters(*event);
+    if (typed.empty() || !OnKeyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    for (const char original : typed) {
+        char key = original;
+        OnKeyPress(Sender, key);
+        if (key == '\0') {
+            continue;
+        }
+        if (key == Backspace) {
+            backspace();
+        } else if (key == Enter || key == Escape) {
+            // A kept Enter or Escape does nothing in a one-line box.
+        } else if (static_cast<unsigned char>(key) < 0x20) {
+            // A kept control character does what the box does with it.
+            if (key == ControlCharacter(Qt::Key_V)) {
+                paste();
+            } else if (key == ControlCharacter(Qt::Key_C)) {
+                copy();
+            } else if (key == ControlCharacter(Qt::Key_X)) {
+                cut();
+            } else if (key == ControlCharacter(Qt::Key_A)) {
+                selectAll();
+            }
+        } else {
+            insert(QString(QChar(static_cast<unsigned char>(key))));
+        }
+    }
+}

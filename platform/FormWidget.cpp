@@ -1,0 +1,26 @@
+#include "platform/FormWidget.h"
+
+#include <QScreen>
+#include <QShowEvent>
+
+FormWidget::FormWidget()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint) {}
+
+void FormWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    if (CenterOnScreen && !placed_) {
+        placed_ = true;
+        if (const QScreen* display = screen()) {
+            const QRect area = display->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    if (OnShow) {
+        OnShow();
+    }
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TBorderStyle { bsNone, bsSingle };

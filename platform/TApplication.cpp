@@ -1,0 +1,56 @@
+#include "platform/TApplication.h"
+
+#include "platform/QtConvert.h"
+
+#include <QApplication>
+
+// QApplication keeps references to argc and argv, so they live beside it.
+struct TApplication::QtState {
+    int argc = 1;
+    char name[9] = "zahlorin";
+    char* argv[2] = {name, nullptr};
+    QApplication application{argc, argv};
+};
+
+namespace {
+TApplication TheApplication;
+}
+TApplication* Application = &TheApplication;
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+    if (!qt_) {
+        qt_ = std::make_unique<QtState>();
+    }
+    SetTitle(title_);
+    SetVersion(version_);
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    title_ = title;
+    if (qt_ && !title.empty()) {
+        // Not the display name: Qt would append that to every window caption.
+        QCoreApplication::setApplicationName(ToQString(title));
+    }
+}
+
+void TApplication::SetVersion(const std::string& version) {
+    version_ = version;
+    if (qt_ && !version.empty()) {
+        QCoreApplication::setApplicationVersion(ToQString(version));
+    }
+}
+
+void TApplication::Run() {
+    if (!qt_) {
+        Initialize();
+    }
+    if (!forms_.empty()) {
+        forms_.front()->Show();
+        QApplication::exec();
+    }
+    forms_.clear();
+    qt_.reset();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/TForm.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The application object: the Qt application, its forms and its message loop. The first
+// form created is the main window; closing it ends Run. The command line is not read.
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void Initialize();
+    std::string Title() const { return title_; }
+    // The name the desktop shows for the program (task bar, window class).
+    void SetTitle(const std::string& title);
+    void SetVersion(const std::string& version);
+
+    template <class T> void CreateForm(T*& reference) {
+        auto form = std::make_unique<T>();
+        reference = form.get();
+        forms_.push_back(std::move(form));
+    }
+
+    // Shows the main window and runs the message loop until it is closed, then frees the
+    // forms and the Qt application.
+    void Run();
+
+private:
+    struct QtState;
+    std::unique_ptr<QtState> qt_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    std::string title_;
+    std::string version_;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,28 @@
+#include "platform/TButton.h"
+
+#include "platform/QtConvert.h"
+
+#include <QPushButton>
+
+TButton::TButton(TWinControl& parent) : TWinControl(new QPushButton(parent.Widget())) {
+    button_ = static_cast<QPushButton*>(Widget());
+    button_->setAutoDefault(false);
+    button_->setDefault(false);
+    button_->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button_, &QPushButton::clicked, [this] {
+        if (onClick_) {
+            onClick_(this);
+        }
+    });
+}
+
+std::string TButton::Caption() const {
+    return ToStdString(button_->text());
+}
+
+void TButton::SetCaption(const std::string& caption) {
+    const QString value = ToQString(caption);
+    if (value != button_->text()) {
+        button_->setText(value);
+    }
+}

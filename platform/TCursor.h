@@ -1,0 +1,3 @@
+#pragma once
+
+enum TCursor { crDefault, crIBeam, crHandPoint };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/TWinControl.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class FormWidget;
+
+enum TPosition { poDesigned, poScreenCenter };
+
+// A top-level window and the owner of its controls. Controls are created in design order
+// with Create; a control created first lies lowest (the place for a background).
+class TForm : public TWinControl {
+public:
+    TForm();
+    ~TForm() override;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    // A fixed-size window with a single border, a system menu and a minimize box only.
+    void SetClientSize(int width, int height);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetPosition(TPosition position);
+    void SetColor(TColor color);
+
+    void Show();
+    // Closing the application's main window ends the application.
+    void Close();
+    void SetOnShow(TNotifyEvent handler) { onShow_ = std::move(handler); }
+
+    // The control that receives the focus when the window is shown.
+    void SetActiveControl(TWinControl* control) { activeControl_ = control; }
+    // The order in which Tab moves through the focusable controls.
+    void SetTabOrder(const std::vector<TWinControl*>& order);
+
+    TControl* FindComponent(const std::string& name) const;
+
+protected:
+    template <class T> T* Create(TWinControl& parent, const std::string& name) {
+        auto control = std::make_unique<T>(parent);
+        control->SetName(name);
+        T* result = control.get();
+        components_.push_back(std::move(control));
+        return result;
+    }
+
+private:
+    void Shown();
+
+    FormWidget* window_;
+    std::vector<std::unique_ptr<TControl>> components_;
+    TWinControl* activeControl_ = nullptr;
+    TNotifyEvent onShow_;
+    bool shownBefore_ = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/TControl.h"
+
+#include <string>
+
+class QLabel;
+class TWinControl;
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// A line of text painted on its parent. Transparent by default here (the design's labels
+// show the background through); an opaque label fills itself with its Color.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TWinControl& parent);
+
+    std::string Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    // With AutoSize on, the label takes the width of its text, growing to the right.
+    void SetAutoSize(bool autoSize);
+    void SetAlignment(TAlignment alignment);
+    void SetTransparent(bool transparent);
+    void SetColor(TColor color);
+    void SetFont(const TFont& font) override;
+
+private:
+    void AdjustSize();
+
+    QLabel* label_;
+    std::string caption_;
+    bool autoSize_ = true;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+// Root of the control classes: what an event handler receives as its Sender.
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+// Key is the typed character in code page 1252; setting it to '\0' discards the keystroke.
+using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;

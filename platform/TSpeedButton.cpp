@@ -1,0 +1,14 @@
+#include "platform/TSpeedButton.h"
+
+#include "platform/SpeedButtonWidget.h"
+#include "platform/TWinControl.h"
+
+TSpeedButton::TSpeedButton(TWinControl& parent)
+    : TControl(new SpeedButtonWidget(parent.Widget()), false) {
+    button_ = static_cast<SpeedButtonWidget*>(Widget());
+    QObject::connect(button_, &SpeedButtonWidget::clicked, [this] {
+        if (onClick_) {
+            onClick_(this);
+        }
+    });
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/TControl.h"
+
+// A control with a window of its own: it can hold the keyboard focus and other controls.
+class TWinControl : public TControl {
+public:
+    void SetFocus();
+    bool Focused() const;
+
+protected:
+    explicit TWinControl(QWidget* widget) : TControl(widget, true) {}
+};

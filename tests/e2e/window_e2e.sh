@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# End to end in a real X server (Xvfb): the built program opens its window with its title
+# and client size, digits typed on the keyboard land in the answer box, Enter judges and
+# empties it, and Alt+K ends the program with exit status 0.
+# Usage: window_e2e.sh PROGRAM SCREEN-PROBE
+set -euo pipefail
+
+program=$1
+probe=$2
+
+if [ -z "${ZAHLORIN_E2E_IN_XVFB:-}" ]; then
+    exec timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" \
+        env ZAHLORIN_E2E_IN_XVFB=1 "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb
+
+fail() {
+    echo "e2e: $*" >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+}
+
+# Polls a check until it passes, up to about five seconds.
+wait_for() {
+    local description=$1 i
+    shift
+    for i in $(seq 50); do
+        if "$@"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "timed out waiting for: $description"
+}
+
+# Yellow and green pixels in the answer box (305, 77, 152 x 117 of the client area).
+box_pixels() { "$probe" "$window" 305 77 152 117; }
+box_is_empty() { box_pixels | awk '{ exit !($1 == 0 && $2 > 10000) }'; }
+box_shows_digits() { box_pixels | awk '{ exit !($1 > 200) }'; }
+box_has_no_digits() { box_pixels | awk '{ exit !($1 == 0) }'; }
+
+"$program" &
+pid=$!
+
+window=$(timeout 20 xdotool search --sync --name '^Zahlorin v 1\.0 Beta$' | head -n 1) ||
+    fail "no window with the title 'Zahlorin v 1.0 Beta'"
+
+geometry=$(xwininfo -id "$window")
+width=$(awk '/^ *Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/^ *Height:/ {print $2}' <<<"$geometry")
+[ "$width" = 600 ] && [ "$height" = 349 ] || fail "client area is ${width}x${height}, not 600x349"
+
+xdotool windowfocus --sync "$window"
+wait_for "an empty green answer box" box_is_empty
+
+xdotool type --delay 50 "88"
+wait_for "typed digits in the answer box" box_shows_digits
+
+xdotool key Return
+wait_for "the box emptied by Enter" box_has_no_digits
+
+xdotool key alt+k
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "Alt+K did not close the program"
+status=0
+wait "$pid" || status=$?
+[ "$status" = 0 ] || fail "the program ended with exit status $status"
+echo "e2e: window, typing, Enter and Alt+K work"

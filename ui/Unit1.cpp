@@ -1,0 +1,115 @@
+#include "ui/Unit1.h"
+
+#include "platform/Shell.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() {
+    CreateControls();
+    practice_ = std::make_unique<TPractice>(TPracticeControls{
+        *Label1, *Label3, *Label4, *Label5, *Label6, *Label10, *Edit1, *Panel1, *CheckBox1});
+    WireEvents();
+    FormCreate(this);
+}
+
+void TForm1::WireEvents() {
+    SetOnShow([this](TObject* sender) { FormShow(sender); });
+    Edit1->SetOnKeyPress([this](TObject* sender, char& key) { Edit1KeyPress(sender, key); });
+    Button1->SetOnClick([this](TObject* sender) { Button1Click(sender); });
+    Button2->SetOnClick([this](TObject* sender) { Button2Click(sender); });
+    Button4->SetOnClick([this](TObject* sender) { Button4Click(sender); });
+    CheckBox1->SetOnClick([this](TObject* sender) { CheckBox1Click(sender); });
+    Image1->SetOnClick([this](TObject* sender) { Image1Click(sender); });
+
+    const struct {
+        TSpeedButton* Button;
+        void (TForm1::*Handler)(TObject*);
+    } pictureButtons[] = {
+        {SpeedButton1, &TForm1::SpeedButton1Click}, {SpeedButton2, &TForm1::SpeedButton2Click},
+        {SpeedButton3, &TForm1::SpeedButton3Click}, {SpeedButton4, &TForm1::SpeedButton4Click},
+        {SpeedButton5, &TForm1::SpeedButton5Click}, {SpeedButton6, &TForm1::SpeedButton6Click},
+        {SpeedButton7, &TForm1::SpeedButton7Click}, {SpeedButton8, &TForm1::SpeedButton8Click},
+        {SpeedButton9, &TForm1::SpeedButton9Click}, {SpeedButton10, &TForm1::SpeedButton10Click},
+    };
+    for (const auto& entry : pictureButtons) {
+        entry.Button->SetOnClick(
+            [this, handler = entry.Handler](TObject* sender) { (this->*handler)(sender); });
+    }
+}
+
+void TForm1::Button1Click(TObject*) {
+    practice_->DrawQuestion();
+    Edit1->SetVisible(false);
+}
+
+void TForm1::FormCreate(TObject*) {
+    practice_->Multiplier = 2;
+    practice_->Randomize();
+    practice_->UpperLimit = 10;
+}
+
+void TForm1::CheckBox1Click(TObject*) {
+    if (CheckBox1->Checked()) {
+        Button4->SetEnabled(false);
+        Button1->SetEnabled(true);
+        Label4->SetVisible(true);
+        Edit1->SetVisible(false);
+    } else {
+        Button4->SetEnabled(true);
+        Edit1->SetVisible(true);
+        Button1->SetEnabled(false);
+    }
+}
+
+void TForm1::Edit1KeyPress(TObject*, char& Key) {
+    practice_->Edit1KeyPress(Key);
+}
+
+void TForm1::Button2Click(TObject*) {
+    Close();
+}
+
+void TForm1::Image1Click(TObject*) {
+    ShellOpen(ZAHLORIN_HOMEPAGE);
+}
+
+void TForm1::SpeedButton1Click(TObject*) {
+    practice_->SelectTable(2);
+}
+void TForm1::SpeedButton2Click(TObject*) {
+    practice_->SelectTable(3);
+}
+void TForm1::SpeedButton3Click(TObject*) {
+    practice_->SelectTable(4);
+}
+void TForm1::SpeedButton4Click(TObject*) {
+    practice_->SelectTable(5);
+}
+void TForm1::SpeedButton5Click(TObject*) {
+    practice_->SelectTable(6);
+}
+void TForm1::SpeedButton6Click(TObject*) {
+    practice_->SelectTable(7);
+}
+void TForm1::SpeedButton7Click(TObject*) {
+    practice_->SelectTable(8);
+}
+void TForm1::SpeedButton8Click(TObject*) {
+    practice_->SelectTable(9);
+}
+void TForm1::SpeedButton9Click(TObject*) {
+    practice_->SelectLimit(10);
+}
+void TForm1::SpeedButton10Click(TObject*) {
+    practice_->SelectLimit(20);
+}
+
+void TForm1::Button4Click(TObject*) {
+    Edit1->SetVisible(!Edit1->Visible());
+}
+
+void TForm1::FormShow(TObject*) {
+    if (practice_->Factor == 0) { // no question drawn yet
+        practice_->DrawQuestion();
+    }
+}
