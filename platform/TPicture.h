@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,10 @@ public:
                                    const TGraphicClass& GraphicClass);
     // Removes every file format of the class (found by name).
     static void UnregisterGraphicClass(const TGraphicClass& GraphicClass);
-    // By stored class name; TBitmap is always known. Null when unknown.
-    static const TGraphicClass* FindGraphicClass(const std::string& ClassName);
-    // By extension, with or without the dot. Null when unknown.
-    static const TGraphicClass* FindFileFormat(const std::string& Extension);
+    // By stored class name; TBitmap is always known.
+    static std::optional<TGraphicClass> FindGraphicClass(const std::string& ClassName);
+    // By extension, with or without the dot.
+    static std::optional<TGraphicClass> FindFileFormat(const std::string& Extension);
     static std::vector<TFileFormat> FileFormats();
 
 private:
