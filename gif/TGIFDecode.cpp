@@ -278,6 +278,7 @@ void TGIFImage::StartCodeStream() {
     S.CurrentBits = 0;
     S.BlockBytesLeft = 0;
     S.CurrentRow = 0;
+    S.DataEnded = false;
     for (int Code = 0; Code < S.ClearCode; ++Code) {
         S.Suffix[static_cast<std::size_t>(Code)] = static_cast<std::uint8_t>(Code);
         S.Length[static_cast<std::size_t>(Code)] = 1;
@@ -286,9 +287,18 @@ void TGIFImage::StartCodeStream() {
 
 //   +0 u8  length n, 1 to 255 (0 ends the image data)
 //   +1     n data bytes
+//
+// Tolerance: when the image has all its rows, a zero length byte where the end code should
+// come ends the image as the end code would (DataEnded). Some encoders leave the end code
+// out; giflib, Wuffs and libnsgif stop once the image is full. With rows still missing it
+// raises "No data".
 void TGIFImage::ReadDataSubBlock() {
     TGIFDecodeState& S = *State;
     S.SubBlock[0] = ReadByte();
+    if (S.SubBlock[0] == 0 && S.Rows.size() == S.ImageDescriptor.ImageHeight) {
+        S.DataEnded = true;
+        return;
+    }
     if (S.SubBlock[0] == 0)
         RaiseGIFError(ErrNoData);
     ReadBytes(S.SubBlock.data() + 1, S.SubBlock[0]);
@@ -302,8 +312,11 @@ void TGIFImage::ReadDataSubBlock() {
 inline std::uint16_t TGIFImage::ReadCode() {
     TGIFDecodeState& S = *State;
     while (S.BitsLeft < S.CodeSize) {
-        if (S.BlockBytesLeft <= 0)
+        if (S.BlockBytesLeft <= 0) {
             ReadDataSubBlock();
+            if (S.DataEnded)
+                return static_cast<std::uint16_t>(S.EndCode);
+        }
         S.CurrentBits |=
             static_cast<std::uint32_t>(S.SubBlock[static_cast<std::size_t>(S.BlockPos++)])
             << S.BitsLeft;
@@ -451,7 +464,8 @@ void TGIFImage::DecodeImageData() {
     // The end code's sub-block was read whole; its bytes after the end code are dropped.
     if (X > 0)
         std::memset(S.RowBuffer, 0, static_cast<std::size_t>(X));
-    SkipSubBlocks();
+    if (!S.DataEnded)
+        SkipSubBlocks();
 }
 
 // Records the completed row and moves RowBuffer to the place of the next one.

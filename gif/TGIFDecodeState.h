@@ -93,5 +93,7 @@ struct TGIFDecodeState {
     // The unused bits of the data bytes read so far (BitsLeft of them), lowest first.
     std::uint32_t CurrentBits = 0;
     std::int32_t BlockPos = 0;
+    // The zero length byte that ends the image data has been read (an image without end code).
+    bool DataEnded = false;
     std::array<std::uint8_t, 256> SubBlock{};
 };

@@ -206,6 +206,10 @@ void TGIFImage::SaveToClipboardFormat(TClipboardFormat& Format, THandle& Handle,
     CurrentBitmap()->SaveToClipboardFormat(Format, Handle, Palette);
 }
 
+const TMemoryStream& TGIFImage::BitmapImage() const {
+    return State->BitmapStream;
+}
+
 void TGIFImage::Changed() {
     TGraphic::Changed();
 }

@@ -56,6 +56,8 @@ public:
     TTimer* Timer() const { return FTimer.get(); }
     TGIFData* DataHolder() const { return Data; }
     bool HasMainBitmap() const { return MainBitmap != nullptr; }
+    // The BMP image of the frame made last, as handed to the frame's bitmap.
+    const TMemoryStream& BitmapImage() const;
 
 protected:
     void Changed() override;
