@@ -14,6 +14,7 @@ public:
     std::int64_t Write(const void* Buffer, std::int64_t Count) override;
     std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
     std::int64_t Size() override { return static_cast<std::int64_t>(FBytes.size()); }
+    std::int64_t Size() const { return static_cast<std::int64_t>(FBytes.size()); }
     // New bytes are zero; the position is kept (it may then lie beyond the end).
     void SetSize(std::int64_t NewSize) override;
 
