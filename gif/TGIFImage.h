@@ -1,0 +1,102 @@
+#pragma once
+
+#include "gif/TDelay.h"
+#include "platform/TGraphic.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TBitmap;
+class TGIFData;
+class TMemoryStream;
+class TTimer;
+struct TGIFDecodeState;
+
+// A GIF picture for the picture system. It keeps the file's bytes, decodes them into 8-bit
+// frames the first time its bitmap is needed (normally the first Draw), draws the current
+// frame and steps through the frames on a timer when the file has several images.
+//
+// Loading from bytes:   TMemoryStream s; s.Write(p, n); s.SetPosition(0); gif.LoadFromStream(s);
+// Drawing:              TCanvas c(painter); c.StretchDraw(rect, &gif);   (decodes on first use)
+// Decoding errors raise EGifException out of Draw, AssignTo and SaveToClipboardFormat.
+class TGIFImage : public TGraphic {
+public:
+    static constexpr const char* StaticClassName = "TGIFImage";
+
+    TGIFImage();
+    ~TGIFImage() override;
+    const char* ClassName() const override { return StaticClassName; }
+
+    void AssignTo(TGraphic* Dest) override;
+    void Assign(TGraphic* Source) override;
+    void Draw(TCanvas& Canvas, const TRect& Rect) override;
+    bool Equals(TGraphic* Graphic) override;
+    bool GetEmpty() override;
+    int GetHeight() override;
+    HPALETTE GetPalette() override;
+    int GetWidth() override;
+    void ReadData(TStream& Stream) override;
+    void SetPalette(HPALETTE Value) override;
+    void WriteData(TStream& Stream) override;
+    // Takes the GIF bytes from the stream's position to its end.
+    void LoadFromStream(TStream& Stream) override;
+    void LoadFromClipboardFormat(TClipboardFormat Format, THandle Data, HPALETTE Palette) override;
+    void SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data, HPALETTE& Palette) override;
+
+    // Read-only views of the results, for tools and tests.
+    int FrameCount() const { return static_cast<int>(Frames.size()); }
+    // Index 0 is the first frame.
+    TBitmap* Frame(int Index) const { return Frames.at(static_cast<std::size_t>(Index)).get(); }
+    const std::vector<TDelay>& DelayList() const { return Delays; }
+    // 1-based number of the frame drawn; 0 before decoding.
+    int CurrentFrameNumber() const { return CurrentFrame; }
+    int FrameIntervalMs() const { return FrameInterval; }
+    // The animation timer; calling its OnTimer steps the animation as a tick would.
+    TTimer* Timer() const { return FTimer.get(); }
+    TGIFData* DataHolder() const { return Data; }
+    bool HasMainBitmap() const { return MainBitmap != nullptr; }
+    // The BMP image of the frame made last, as handed to the frame's bitmap.
+    const TMemoryStream& BitmapImage() const;
+
+protected:
+    void Changed() override;
+
+private:
+    // Picture object.
+    void LoadGIFData(std::int64_t Size, TStream& Stream);
+    TBitmap* CurrentBitmap();
+    void SetFrameInterval(int Value);
+    void TimerTick(TTimer* Sender);
+    void ReplaceDataHolder();
+    void RecreateMainBitmap();
+    void DiscardMainBitmap();
+    void DropDecodedFrames();
+
+    // Decoder.
+    void DecodeGIF();
+    void ReadExtensions();
+    void ReadImageBlock();
+    void StartCodeStream();
+    void ReadDataSubBlock();
+    std::uint16_t ReadCode();
+    void DecodeImageData();
+    void StoreRow();
+    void PrepareBitmapHeader();
+    void BuildBitmapImage();
+    [[noreturn]] static void RaiseGIFError(int N);
+    void ClearFrames();
+    void ReadBytes(void* Buffer, std::int64_t Count);
+    std::uint8_t ReadByte();
+    void SkipSubBlocks();
+
+    std::vector<std::unique_ptr<TBitmap>> Frames;
+    std::vector<TDelay> Delays;
+    std::int32_t CurrentFrame = 0;
+    std::unique_ptr<TTimer> FTimer;
+    std::int32_t FrameInterval = 0;
+    std::unique_ptr<TGIFDecodeState> State;
+    TGIFData* Data = nullptr;
+    std::unique_ptr<TBitmap> MainBitmap;
+    HPALETTE PaletteHandle = 0;
+};

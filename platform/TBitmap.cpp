@@ -1,0 +1,205 @@
+#include "platform/TBitmap.h"
+
+#include "platform/GdiBitmaps.h"
+#include "platform/PlatformErrors.h"
+#include "platform/PlatformText.h"
+#include "platform/TCanvas.h"
+#include "platform/TMemoryStream.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// BITMAPFILEHEADER: +0 "BM", +2 file size (u32), +6 two reserved u16, +10 offset of pixels.
+constexpr std::int64_t FileHeaderSize = 14;
+
+TPaletteEntries EntriesOf(const QImage& Image) {
+    TPaletteEntries Entries{};
+    const QList<QRgb> Table = Image.colorTable();
+    for (qsizetype i = 0; i < Table.size() && i < 256; ++i)
+        Entries[static_cast<std::size_t>(i)] = Table[i];
+    return Entries;
+}
+
+void ApplyPalette(QImage& Image, HPALETTE Palette) {
+    if (Palette == 0 || Image.format() != QImage::Format_Indexed8)
+        return;
+    const TPaletteEntries Entries = GetPaletteEntries(Palette);
+    QList<QRgb> Table(Image.colorCount() > 0 ? Image.colorCount() : 256);
+    for (qsizetype i = 0; i < Table.size(); ++i)
+        Table[i] = Entries[static_cast<std::size_t>(i)];
+    Image.setColorTable(Table);
+}
+
+} // namespace
+
+TBitmap::TBitmap() : FImage(std::make_unique<QImage>()) {}
+
+TBitmap::~TBitmap() {
+    FreePalette();
+}
+
+void TBitmap::Assign(TGraphic* Source) {
+    if (Source == this)
+        return;
+    if (auto* Bitmap = dynamic_cast<TBitmap*>(Source)) {
+        SetImage(*Bitmap->FImage);
+        return;
+    }
+    TGraphic::Assign(Source);
+}
+
+void TBitmap::Draw(TCanvas& Canvas, const TRect& Rect) {
+    if (FImage->isNull())
+        return;
+    Canvas.Painter().drawImage(QRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()), *FImage);
+}
+
+bool TBitmap::GetEmpty() {
+    return FImage->isNull();
+}
+int TBitmap::GetHeight() {
+    return FImage->height();
+}
+int TBitmap::GetWidth() {
+    return FImage->width();
+}
+
+void TBitmap::SetHeight(int Value) {
+    if (Value == FImage->height())
+        return;
+    const QImage::Format Format = FImage->isNull() ? QImage::Format_RGB32 : FImage->format();
+    QImage Resized(FImage->width(), Value, Format);
+    if (!Resized.isNull()) {
+        Resized.setColorTable(FImage->colorTable());
+        Resized.fill(0);
+        QPainter(&Resized).drawImage(0, 0, *FImage);
+    }
+    SetImage(Resized);
+}
+
+void TBitmap::SetWidth(int Value) {
+    if (Value == FImage->width())
+        return;
+    const QImage::Format Format = FImage->isNull() ? QImage::Format_RGB32 : FImage->format();
+    QImage Resized(Value, FImage->height(), Format);
+    if (!Resized.isNull()) {
+        Resized.setColorTable(FImage->colorTable());
+        Resized.fill(0);
+        if (!FImage->isNull() && Format != QImage::Format_Indexed8)
+            QPainter(&Resized).drawImage(0, 0, *FImage);
+    }
+    SetImage(Resized);
+}
+
+HPALETTE TBitmap::GetPalette() {
+    if (FPalette == 0 && FImage->colorCount() > 0)
+        FPalette = CreatePalette(EntriesOf(*FImage));
+    return FPalette;
+}
+
+void TBitmap::SetPalette(HPALETTE Value) {
+    if (Value == FPalette)
+        return;
+    QImage Image = *FImage;
+    ApplyPalette(Image, Value);
+    SetImage(Image);
+    FPalette = Value;
+    SetPaletteModified(true);
+}
+
+void TBitmap::LoadFromStream(TStream& Stream) {
+    std::uint8_t Header[FileHeaderSize];
+    Stream.ReadBuffer(Header, FileHeaderSize);
+    std::uint32_t FileSize = 0;
+    std::memcpy(&FileSize, Header + 2, sizeof FileSize); // little-endian host
+    if (Header[0] != 'B' || Header[1] != 'M' || FileSize < FileHeaderSize)
+        throw EInvalidGraphic(PlatformText(TPlatformText::InvalidBitmap));
+
+    // A memory stream lends its bytes directly; anything else is read into a copy first.
+    const std::int64_t Rest = static_cast<std::int64_t>(FileSize) - FileHeaderSize;
+    std::vector<std::uint8_t> Copy;
+    const std::uint8_t* Bytes = nullptr;
+    auto* Memory = dynamic_cast<TMemoryStream*>(&Stream);
+    if (Memory != nullptr && Memory->Position() >= FileHeaderSize &&
+        Memory->Size() - Memory->Position() >= Rest) {
+        Bytes = Memory->Memory() + Memory->Position() - FileHeaderSize;
+        Memory->Seek(Rest, TSeekOrigin::soCurrent);
+    } else {
+        Copy.resize(FileSize);
+        std::memcpy(Copy.data(), Header, FileHeaderSize);
+        Stream.ReadBuffer(Copy.data() + FileHeaderSize, Rest);
+        Bytes = Copy.data();
+    }
+    QImage Image;
+    if (!Image.loadFromData(Bytes, static_cast<int>(FileSize), "BMP"))
+        throw EInvalidGraphic(PlatformText(TPlatformText::InvalidBitmap));
+    SetImage(Image);
+}
+
+void TBitmap::SaveToStream(TStream& Stream) {
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    if (!FImage->isNull())
+        FImage->save(&Buffer, "BMP");
+    Stream.WriteBuffer(Bytes.constData(), Bytes.size());
+}
+
+void TBitmap::LoadFromClipboardFormat(TClipboardFormat Format, THandle Data, HPALETTE Palette) {
+    if (Format != CF_BITMAP)
+        throw EInvalidGraphic(PlatformText(TPlatformText::UnsupportedClipboardFormat));
+    QImage Image = BitmapHandleImage(Data);
+    if (Image.isNull())
+        throw EInvalidGraphic(PlatformText(TPlatformText::InvalidBitmap));
+    ApplyPalette(Image, Palette);
+    SetImage(Image);
+}
+
+void TBitmap::SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data, HPALETTE& Palette) {
+    Format = CF_BITMAP;
+    Data = CreateBitmapHandle(*FImage);
+    Palette = FImage->colorCount() > 0 ? CreatePalette(EntriesOf(*FImage)) : 0;
+}
+
+int TBitmap::BitsPerPixel() const {
+    return FImage->depth();
+}
+
+const std::uint8_t* TBitmap::ScanLine(int Row) const {
+    return FImage->constScanLine(Row);
+}
+
+std::uint32_t TBitmap::ColorTableEntry(int Index) const {
+    return Index >= 0 && Index < FImage->colorCount() ? FImage->color(Index) : 0;
+}
+
+int TBitmap::ColorTableSize() const {
+    return FImage->colorCount();
+}
+
+std::int64_t TBitmap::ImageKey() const {
+    return FImage->cacheKey();
+}
+
+const QImage& TBitmap::Image() const {
+    return *FImage;
+}
+
+void TBitmap::SetImage(const QImage& Image) {
+    *FImage = Image;
+    FreePalette();
+    SetPaletteModified(true);
+    Changed();
+}
+
+void TBitmap::FreePalette() {
+    if (FPalette != 0)
+        DeleteObject(FPalette);
+    FPalette = 0;
+}

@@ -1,0 +1,71 @@
+#include "platform/TMemoryStream.h"
+
+#include "platform/TFileStream.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::int64_t TMemoryStream::Read(void* Buffer, std::int64_t Count) {
+    const std::int64_t Available = Size() - FPosition;
+    const std::int64_t N = std::clamp<std::int64_t>(Count, 0, std::max<std::int64_t>(Available, 0));
+    if (N > 0)
+        std::memcpy(Buffer, FBytes.data() + FPosition, static_cast<std::size_t>(N));
+    FPosition += N;
+    return N;
+}
+
+std::int64_t TMemoryStream::Write(const void* Buffer, std::int64_t Count) {
+    if (Count <= 0)
+        return 0;
+    if (FPosition + Count > Size())
+        FBytes.resize(static_cast<std::size_t>(FPosition + Count));
+    std::memcpy(FBytes.data() + FPosition, Buffer, static_cast<std::size_t>(Count));
+    FPosition += Count;
+    return Count;
+}
+
+std::int64_t TMemoryStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
+    switch (Origin) {
+    case TSeekOrigin::soBeginning:
+        FPosition = Offset;
+        break;
+    case TSeekOrigin::soCurrent:
+        FPosition += Offset;
+        break;
+    case TSeekOrigin::soEnd:
+        FPosition = Size() + Offset;
+        break;
+    }
+    FPosition = std::max<std::int64_t>(FPosition, 0);
+    return FPosition;
+}
+
+void TMemoryStream::SetSize(std::int64_t NewSize) {
+    FBytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(NewSize, 0)));
+}
+
+void TMemoryStream::Clear() {
+    FBytes.clear();
+    FPosition = 0;
+}
+
+void TMemoryStream::LoadFromStream(TStream& Source) {
+    const std::int64_t Count = Source.Size() - Source.Position();
+    FBytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(Count, 0)));
+    FPosition = 0;
+    Source.ReadBuffer(FBytes.data(), Count);
+}
+
+void TMemoryStream::SaveToStream(TStream& Dest) const {
+    Dest.WriteBuffer(FBytes.data(), static_cast<std::int64_t>(FBytes.size()));
+}
+
+void TMemoryStream::LoadFromFile(const std::string& FileName) {
+    TFileStream File(FileName, TFileStream::fmOpenRead);
+    LoadFromStream(File);
+}
+
+void TMemoryStream::SaveToFile(const std::string& FileName) const {
+    TFileStream File(FileName, TFileStream::fmCreate);
+    SaveToStream(File);
+}

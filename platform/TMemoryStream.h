@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/TStream.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A stream over a growable block of memory. Memory() gives direct access to the bytes, so a
+// writer that knows the final size can SetSize once and fill the block in place.
+class TMemoryStream final : public TStream {
+public:
+    std::int64_t Read(void* Buffer, std::int64_t Count) override;
+    std::int64_t Write(const void* Buffer, std::int64_t Count) override;
+    std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
+    std::int64_t Size() override { return static_cast<std::int64_t>(FBytes.size()); }
+    std::int64_t Size() const { return static_cast<std::int64_t>(FBytes.size()); }
+    // New bytes are zero; the position is kept (it may then lie beyond the end).
+    void SetSize(std::int64_t NewSize) override;
+
+    // Empties the stream and sets the position to 0.
+    void Clear();
+    std::uint8_t* Memory() { return FBytes.data(); }
+    const std::uint8_t* Memory() const { return FBytes.data(); }
+
+    // Replaces the contents with everything from Source's position on; position 0 after.
+    void LoadFromStream(TStream& Source);
+    // Writes the whole contents to Dest, whatever the own position is.
+    void SaveToStream(TStream& Dest) const;
+    void LoadFromFile(const std::string& FileName);
+    void SaveToFile(const std::string& FileName) const;
+
+private:
+    std::vector<std::uint8_t> FBytes;
+    std::int64_t FPosition = 0;
+};

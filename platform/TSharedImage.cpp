@@ -1,0 +1,8 @@
+#include "platform/TSharedImage.h"
+
+void TSharedImage::Release() {
+    if (--FRefCount > 0)
+        return;
+    FreeHandle();
+    delete this;
+}

@@ -1,0 +1,454 @@
+// The decoder on small hand-made files: its error table, the tolerances, interlacing,
+// the BMP image it makes for each frame, colour tables, delays and extensions.
+
+#include "GifTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// Header, logical screen and a 2-entry global table, used by most fixtures.
+const TBytes Screen = {
+    'G',  'I',  'F',  '8',  '9', 'a', // signature and version
+    0x02, 0x00, 0x02, 0x00,           // logical screen 2 x 2
+    0x80,                             // flags: global colour table of 2^(0+1) entries
+    0x00, 0x00,                       // background colour index, pixel aspect ratio
+    0x00, 0x00, 0x00,                 // entry 0: black
+    0xFF, 0xFF, 0xFF,                 // entry 1: white
+};
+
+// An image descriptor for a W x 1 image at 0, 0 without local table, not interlaced.
+TBytes Image(int Width, int Height = 1) {
+    return {0x2C, // image separator
+            0x00,
+            0x00,
+            0x00,
+            0x00, // left, top
+            static_cast<std::uint8_t>(Width),
+            static_cast<std::uint8_t>(Width >> 8),
+            static_cast<std::uint8_t>(Height),
+            static_cast<std::uint8_t>(Height >> 8),
+            0x00}; // flags
+}
+
+const TBytes TrailerByte = {0x3B};
+
+// Minimum code size 2 gives clear code 4, end code 5 and 3-bit codes at first.
+constexpr int Clear = 4;
+constexpr int End = 5;
+
+std::optional<std::string> DecodeBytes(const TBytes& Bytes) {
+    return Decode(*LoadGIF(Bytes));
+}
+
+struct TErrorCase {
+    const char* Name;
+    TBytes Bytes;
+    const char* Text;
+};
+
+std::vector<TErrorCase> ErrorCases() {
+    return {
+        {"MissingColorTable",
+         Concat({{'G', 'I', 'F', '8', '9', 'a', // signature
+                  0x01, 0x00, 0x01, 0x00,       // logical screen 1 x 1
+                  0x00,                         // flags: no global colour table
+                  0x00, 0x00},                  // background index, aspect ratio
+                 {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, // image 1 x 1 ...
+                  0x80,                         // ... with a local table of 2 entries
+                  0, 0, 0, 255, 255, 255},      // local table
+                 GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {End, 3}}),
+                 TrailerByte}),
+         "Missing color table"},
+        {"ZeroLengthWhileCodeNeedsBits",
+         // 2 x 1 image: clear code and one pixel, then the data ends with a row half full.
+         Concat({Screen, Image(2), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}}), TrailerByte}),
+         "No data"},
+        {"EndInsideScreenDescriptor", TBytes(Screen.begin(), Screen.begin() + 9), "Unexpected EOF"},
+        {"EndInsideGlobalTable", TBytes(Screen.begin(), Screen.end() - 2), "Unexpected EOF"},
+        {"EndInsideExtension",
+         Concat({Screen, {0x21, 0xFE, 0x05, 'a', 'b'}}), // comment announces 5 bytes, has 2
+         "Unexpected EOF"},
+        {"EndInsideImageDescriptor", Concat({Screen, {0x2C, 0, 0, 0, 0, 1}}), "Unexpected EOF"},
+        {"EndInsideImageData",
+         Concat({Screen, Image(2), {0x02, 0x03, 0x04, 0x09}}), // sub-block of 9 with 2 bytes
+         "Unexpected EOF"},
+        {"CodeSize1",
+         Concat({Screen, Image(1), GifBytes::CodedImageData(1, {{2, 2}, {1, 2}, {3, 2}}),
+                 TrailerByte}),
+         "Bad code size"},
+        {"CodeSize10",
+         Concat({Screen, Image(1), GifBytes::CodedImageData(10, {{1024, 11}, {1, 11}, {1025, 11}}),
+                 TrailerByte}),
+         "Bad code size"},
+        {"ClearThenEnd",
+         Concat(
+             {Screen, Image(1), GifBytes::CodedImageData(2, {{Clear, 3}, {End, 3}}), TrailerByte}),
+         "Bad code"},
+        {"CodeAboveNextCode",
+         // After clear and one pixel the next free entry is 6; code 7 is not in the table.
+         Concat({Screen, Image(2, 2), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {7, 3}}),
+                 TrailerByte}),
+         "Bad code"},
+        {"WidthZero",
+         Concat({Screen, Image(0, 1), GifBytes::CodedImageData(2, {{Clear, 3}, {End, 3}}),
+                 TrailerByte}),
+         "Bad bitmap"},
+        {"HeightZero",
+         Concat({Screen, Image(1, 0), GifBytes::CodedImageData(2, {{Clear, 3}, {End, 3}}),
+                 TrailerByte}),
+         "Bad bitmap"},
+        {"TooLarge",
+         // 4097 x 4096: 4100-byte rows take more than the 16 MiB allowed for one frame.
+         Concat({Screen, Image(4097, 4096), GifBytes::CodedImageData(2, {{End, 3}}), TrailerByte}),
+         "Bad bitmap"},
+    };
+}
+
+class DecoderErrors : public ::testing::TestWithParam<TErrorCase> {};
+
+TEST_P(DecoderErrors, RaiseTheirText) {
+    EXPECT_EQ(DecodeBytes(GetParam().Bytes), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DecoderErrors, ::testing::ValuesIn(ErrorCases()),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(DecoderErrors, NoStreamRaisesFileNotFound) {
+    TGIFImage GIF;
+    EXPECT_EQ(Decode(GIF), "GIF file not found");
+}
+
+TEST(DecoderErrors, SignatureMustBeGIFCaseIncluded) {
+    for (const char* Signature : {"gif89a", "GIf89a", "PNG89a"}) {
+        SCOPED_TRACE(Signature);
+        TBytes Bytes = Screen;
+        std::memcpy(Bytes.data(), Signature, 6);
+        try {
+            LoadGIF(Bytes);
+            ADD_FAILURE() << "loaded";
+        } catch (const EGifException& E) {
+            EXPECT_EQ(E.message(), "Not a GIF file");
+        }
+    }
+    for (const char* Signature : {"GIF87a", "GIF89a", "GIFxyz"}) {
+        SCOPED_TRACE(Signature);
+        TBytes Bytes =
+            Concat({Screen, Image(1), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {End, 3}}),
+                    TrailerByte});
+        std::memcpy(Bytes.data(), Signature, 6);
+        EXPECT_FALSE(DecodeBytes(Bytes));
+    }
+}
+
+// Codes {code, width} that fill the table from a clear code to entry 4095, the widths
+// following the decoder's rule (one bit more once the next free entry reaches 2^width).
+std::vector<std::pair<int, int>> CodesFillingTheTable() {
+    std::vector<std::pair<int, int>> Codes = {{Clear, 3}, {1, 3}};
+    int Width = 3;
+    int Next = 6;
+    while (Next < 4096) {
+        if (Next == 1 << Width && Width < 12)
+            ++Width; // widened after the entry that reached 2^width
+        Codes.emplace_back(1, Width);
+        ++Next;
+    }
+    if (Next == 1 << Width && Width < 12)
+        ++Width;
+    return Codes;
+}
+
+TBytes FullTableThen(int LastCode) {
+    std::vector<std::pair<int, int>> Codes = CodesFillingTheTable();
+    Codes.emplace_back(LastCode, 12);
+    if (LastCode == Clear) { // a clear code and one more pixel, then the end
+        Codes.emplace_back(1, 3);
+        Codes.emplace_back(End, 3);
+    }
+    // The data as one stream of codes; CodedImageData takes an initializer list, so pack here.
+    TBytes Packed;
+    std::uint64_t Bits = 0;
+    int Count = 0;
+    for (const auto& [Code, Width] : Codes) {
+        Bits |= static_cast<std::uint64_t>(Code) << Count;
+        for (Count += Width; Count >= 8; Count -= 8, Bits >>= 8)
+            Packed.push_back(static_cast<std::uint8_t>(Bits));
+    }
+    if (Count > 0)
+        Packed.push_back(static_cast<std::uint8_t>(Bits));
+    TBytes Data = {2};
+    for (std::size_t i = 0; i < Packed.size(); i += 255) {
+        const std::size_t N = std::min<std::size_t>(255, Packed.size() - i);
+        Data.push_back(static_cast<std::uint8_t>(N));
+        Data.insert(Data.end(), Packed.begin() + static_cast<std::ptrdiff_t>(i),
+                    Packed.begin() + static_cast<std::ptrdiff_t>(i + N));
+    }
+    Data.push_back(0);
+    // Wide enough for every pixel: 1 + 2 + 3 + ... grows fast, so a single tall column.
+    return Concat({Screen, Image(1, 65535), Data, TrailerByte});
+}
+
+TEST(DecoderErrors, FullTableMustBeFollowedByClearCode) {
+    EXPECT_EQ(DecodeBytes(FullTableThen(1)), "Bad bit size");
+    EXPECT_EQ(DecodeBytes(FullTableThen(End)), "Bad bit size");
+    EXPECT_FALSE(DecodeBytes(FullTableThen(Clear)));
+}
+
+TEST(Decoder, CodeSizes2And9AreAccepted) {
+    auto Small = LoadGIF(
+        Concat({Screen, Image(2),
+                GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {0, 3}, {End, 3}}), TrailerByte}));
+    ASSERT_FALSE(Decode(*Small));
+    EXPECT_EQ(FrameIndices(*Small->Frame(0)), (TBytes{1, 0}));
+    // With 9 bits a code below the clear code stands for the pixel of its low 8 bits.
+    auto Wide = LoadGIF(Concat(
+        {Screen, Image(2),
+         GifBytes::CodedImageData(9, {{512, 10}, {0x101, 10}, {7, 10}, {513, 10}}), TrailerByte}));
+    ASSERT_FALSE(Decode(*Wide));
+    EXPECT_EQ(FrameIndices(*Wide->Frame(0)), (TBytes{1, 7}));
+}
+
+struct TPixelCase {
+    const char* Name;
+    TBytes Bytes;
+    TBytes Indices; // of the first frame, top row first
+};
+
+std::vector<TPixelCase> PixelCases() {
+    return {
+        {"CodeEqualToNextCodeIsTheEntryBeingMade",
+         // clear, 1, then 6 = the entry not yet made: 1 followed by 1.
+         Concat({Screen, Image(3),
+                 GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {6, 3}, {End, 3}}), TrailerByte}),
+         {1, 1, 1}},
+        {"FirstCodeNotClear",
+         Concat({Screen, Image(2), GifBytes::CodedImageData(2, {{1, 3}, {0, 3}, {End, 3}}),
+                 TrailerByte}),
+         {1, 0}},
+        {"CodeAfterClearNotInTableIsPixel0",
+         Concat({Screen, Image(2),
+                 GifBytes::CodedImageData(2, {{Clear, 3}, {7, 3}, {1, 3}, {End, 3}}), TrailerByte}),
+         {0, 1}},
+        {"EndCodeBeforeRowsCompleteLeavesIndex0",
+         // 3 x 2 image given 4 pixels: the second row stays 0, its first pixel included.
+         Concat(
+             {Screen, Image(3, 2),
+              GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {1, 3}, {1, 3}, {1, 4}, {End, 4}}),
+              TrailerByte}),
+         {1, 1, 1, 0, 0, 0}}, // codes widen to 4 bits once entry 7 is made
+        {"RowsBeyondTheImageAreDropped",
+         Concat({Screen, Image(1),
+                 GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {0, 3}, {1, 3}, {End, 4}}),
+                 TrailerByte}),
+         {1}},
+        {"MissingEndCodeWhenImageIsFull",
+         Concat({Screen, Image(2), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {0, 3}}),
+                 TrailerByte}),
+         {1, 0}},
+        {"SubBlocksAfterEndCodeAreSkipped",
+         Concat({Screen,
+                 Image(1),
+                 {0x02,                   // minimum code size
+                  0x01, 0x4C,             // clear, 1 (and the end code's first bits)
+                  0x01, 0x01,             // the end code's last bit
+                  0x03, 0x2C, 0x3B, 0x21, // a sub-block of bytes that look like introducers
+                  0x00},                  // end of the image data
+                 TrailerByte}),
+         {1}},
+    };
+}
+
+class DecoderPixels : public ::testing::TestWithParam<TPixelCase> {};
+
+TEST_P(DecoderPixels, GiveTheseIndices) {
+    auto GIF = LoadGIF(GetParam().Bytes);
+    ASSERT_EQ(Decode(*GIF), std::nullopt);
+    ASSERT_EQ(GIF->FrameCount(), 1);
+    EXPECT_EQ(FrameIndices(*GIF->Frame(0)), GetParam().Indices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DecoderPixels, ::testing::ValuesIn(PixelCases()),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Rows of an interlaced image of height H in the order they come in the file.
+std::vector<int> InterlacedOrder(int Height) {
+    std::vector<int> Order;
+    for (const auto& [First, Step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+        for (int Row = First; Row < Height; Row += Step)
+            Order.push_back(Row);
+    return Order;
+}
+
+class Interlaced : public ::testing::TestWithParam<int> {};
+
+TEST_P(Interlaced, EveryRowLandsInItsPlace) {
+    const int Height = GetParam();
+    constexpr int Width = 3;
+    TBytes FilePixels;
+    for (int Row : InterlacedOrder(Height))
+        FilePixels.insert(FilePixels.end(), Width, static_cast<std::uint8_t>(Row + 1));
+    auto GIF = LoadGIF(SimpleGIF(Width, Height, FilePixels, 0x40));
+    ASSERT_FALSE(Decode(*GIF));
+    TBytes Expected;
+    for (int Row = 0; Row < Height; ++Row)
+        Expected.insert(Expected.end(), Width, static_cast<std::uint8_t>(Row + 1));
+    EXPECT_EQ(FrameIndices(*GIF->Frame(0)), Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, Interlaced, ::testing::Values(1, 2, 3, 4, 5, 9, 17));
+
+std::uint32_t U32At(const TMemoryStream& S, int Offset) {
+    std::uint32_t V = 0;
+    std::memcpy(&V, S.Memory() + Offset, 4);
+    return V;
+}
+
+std::uint16_t U16At(const TMemoryStream& S, int Offset) {
+    std::uint16_t V = 0;
+    std::memcpy(&V, S.Memory() + Offset, 2);
+    return V;
+}
+
+TEST(BitmapImage, HeaderFieldsAndBottomUpRows) {
+    // 3 x 2 image: top row 1 2 3, bottom row 4 5 6; table entry i = (i, 2i, 3i).
+    auto GIF = LoadGIF(SimpleGIF(3, 2, {1, 2, 3, 4, 5, 6}));
+    ASSERT_FALSE(Decode(*GIF));
+    const TMemoryStream& Bmp = GIF->BitmapImage();
+    ASSERT_EQ(Bmp.Size(), 1078 + 4 * 2);
+    EXPECT_EQ(std::memcmp(Bmp.Memory(), "BM", 2), 0);
+    EXPECT_EQ(U32At(Bmp, 2), 1078u + 8u); // file size
+    EXPECT_EQ(U32At(Bmp, 6), 0u);         // two reserved words
+    EXPECT_EQ(U32At(Bmp, 10), 1078u);     // offset of the pixel rows
+    EXPECT_EQ(U32At(Bmp, 14), 40u);       // info header size
+    EXPECT_EQ(U32At(Bmp, 18), 3u);        // width
+    EXPECT_EQ(U32At(Bmp, 22), 2u);        // height, positive: bottom row first
+    EXPECT_EQ(U16At(Bmp, 26), 1u);        // planes
+    EXPECT_EQ(U16At(Bmp, 28), 8u);        // bits per pixel
+    EXPECT_EQ(U32At(Bmp, 30), 0u);        // compression
+    EXPECT_EQ(U32At(Bmp, 34), 0u);        // image size
+    EXPECT_EQ(U32At(Bmp, 38), 143u);      // horizontal resolution
+    EXPECT_EQ(U32At(Bmp, 42), 143u);      // vertical resolution
+    EXPECT_EQ(U32At(Bmp, 46), 0u);        // colours used
+    EXPECT_EQ(U32At(Bmp, 50), 0u);        // important colours
+    // Entry 5 as blue, green, red, 0.
+    EXPECT_EQ(U32At(Bmp, 54 + 5 * 4), 0x00050A0Fu);
+    const std::uint8_t* Rows = Bmp.Memory() + 1078;
+    EXPECT_EQ(TBytes(Rows, Rows + 8), (TBytes{4, 5, 6, 0, 1, 2, 3, 0}));
+}
+
+TEST(BitmapImage, OddWidthRowsArePaddedWithZeros) {
+    TBytes Pixels(401 * 2, 1);
+    auto GIF = LoadGIF(SimpleGIF(401, 2, Pixels));
+    ASSERT_FALSE(Decode(*GIF));
+    const TMemoryStream& Bmp = GIF->BitmapImage();
+    ASSERT_EQ(Bmp.Size(), 1078 + 404 * 2);
+    for (int Row = 0; Row < 2; ++Row) {
+        const std::uint8_t* Line = Bmp.Memory() + 1078 + Row * 404;
+        EXPECT_EQ(TBytes(Line + 398, Line + 404), (TBytes{1, 1, 1, 0, 0, 0}));
+    }
+    EXPECT_EQ(GIF->Frame(0)->Width(), 401);
+}
+
+TEST(BitmapImage, WiderThan2049PixelsDecodes) {
+    TBytes Pixels(3000);
+    for (std::size_t i = 0; i < Pixels.size(); ++i)
+        Pixels[i] = static_cast<std::uint8_t>(i % 7);
+    auto GIF = LoadGIF(SimpleGIF(3000, 1, Pixels));
+    ASSERT_FALSE(Decode(*GIF));
+    EXPECT_EQ(FrameIndices(*GIF->Frame(0)), Pixels);
+}
+
+TEST(ColorTables, TwoEntryGlobalTableLeavesTheRestBlack) {
+    auto GIF =
+        LoadGIF(Concat({Screen, Image(1),
+                        GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {End, 3}}), TrailerByte}));
+    ASSERT_FALSE(Decode(*GIF));
+    TBitmap& Frame = *GIF->Frame(0);
+    ASSERT_EQ(Frame.ColorTableSize(), 256);
+    EXPECT_EQ(Frame.ColorTableEntry(0), 0xFF000000u);
+    EXPECT_EQ(Frame.ColorTableEntry(1), 0xFFFFFFFFu);
+    for (int i = 2; i < 256; ++i)
+        ASSERT_EQ(Frame.ColorTableEntry(i), 0xFF000000u) << i;
+}
+
+TEST(ColorTables, SmallerLocalTableKeepsTheEarlierTablesEntries) {
+    const TBytes Data = GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {End, 3}});
+    auto GIF = LoadGIF(Concat({Screen,
+                               {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0x81}, // local table of 4
+                               GifBytes::ColorTable(4),
+                               Data,
+                               {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0x80}, // local table of 2
+                               {9, 9, 9, 8, 8, 8},
+                               Data,
+                               TrailerByte}));
+    ASSERT_FALSE(Decode(*GIF));
+    ASSERT_EQ(GIF->FrameCount(), 2);
+    TBitmap& Second = *GIF->Frame(1);
+    EXPECT_EQ(Second.ColorTableEntry(0), 0xFF090909u);
+    EXPECT_EQ(Second.ColorTableEntry(1), 0xFF080808u);
+    EXPECT_EQ(Second.ColorTableEntry(3), 0xFF030609u); // entry 3 of the first local table
+    EXPECT_EQ(GIF->Frame(0)->ColorTableEntry(1), 0xFF010203u);
+}
+
+TEST(Frames, SeveralImagesWithDelaysInFileOrder) {
+    const auto One = [](int Pixel) {
+        return Concat({Image(1), GifBytes::CodedImageData(2, {{Clear, 3}, {Pixel, 3}, {End, 3}})});
+    };
+    auto GIF =
+        LoadGIF(Concat({Screen, GifBytes::GraphicControl(10), One(1), GifBytes::GraphicControl(0),
+                        One(2), GifBytes::GraphicControl(300), One(3), TrailerByte}));
+    ASSERT_FALSE(Decode(*GIF));
+    ASSERT_EQ(GIF->FrameCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(FrameIndices(*GIF->Frame(i)), TBytes{static_cast<std::uint8_t>(i + 1)});
+    ASSERT_EQ(GIF->DelayList().size(), 3u);
+    EXPECT_EQ(GIF->DelayList()[0].Milliseconds, 100);
+    EXPECT_EQ(GIF->DelayList()[1].Milliseconds, 100); // a delay of 0 stands for 100 ms
+    EXPECT_EQ(GIF->DelayList()[2].Milliseconds, 3000);
+}
+
+TEST(Frames, ExtensionsBeforeAndBetweenImagesArePassedOver) {
+    const TBytes ImageBlock =
+        Concat({Image(2), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {0, 3}, {End, 3}})});
+    const TBytes Application = {0x21, 0xFF, 0x0B, 'N', 'E',  'T',  'S',  'C',  'A', 'P',
+                                'E',  '2',  '.',  '0', 0x03, 0x01, 0x00, 0x00, 0x00}; // loop count
+    const TBytes Comment = {0x21, 0xFE, 0x02, 'h', 'i', 0x01, '!', 0x00}; // two sub-blocks
+    const TBytes PlainText = {0x21, 0x01, 0x0C, 0,   0, 0, 0, 8, 0, 8, 0, 8, 8, 1, 0, // grid
+                              0x02, 'a',  'b',  0x00};
+    const TBytes EmptyExtension = {0x21, 0x99, 0x00}; // no sub-blocks at all
+    auto GIF = LoadGIF(
+        Concat({Screen, Application, Comment, GifBytes::GraphicControl(20), ImageBlock, PlainText,
+                EmptyExtension, GifBytes::GraphicControl(30), ImageBlock, TrailerByte}));
+    ASSERT_FALSE(Decode(*GIF));
+    ASSERT_EQ(GIF->FrameCount(), 2);
+    EXPECT_EQ(FrameIndices(*GIF->Frame(1)), (TBytes{1, 0}));
+    ASSERT_EQ(GIF->DelayList().size(), 2u);
+    EXPECT_EQ(GIF->DelayList()[1].Milliseconds, 300);
+}
+
+TEST(Frames, ImageSmallerThanScreenAtOffsetKeepsItsOwnSize) {
+    auto GIF = LoadGIF(Concat({GifBytes::Header(100, 50, 0x80),
+                               {0, 0, 0, 255, 255, 255},
+                               GifBytes::ImageDescriptor(2, 1, 0, 30, 20),
+                               GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {1, 3}, {End, 3}}),
+                               TrailerByte}));
+    EXPECT_EQ(GIF->Width(), 100);
+    ASSERT_FALSE(Decode(*GIF));
+    EXPECT_EQ(GIF->Frame(0)->Width(), 2);
+    EXPECT_EQ(GIF->Frame(0)->Height(), 1);
+    EXPECT_EQ(GIF->Width(), 2);
+}
+
+TEST(Frames, FileWithoutImageDecodesIntoNoFrames) {
+    auto GIF = LoadGIF(Concat({Screen, GifBytes::GraphicControl(5), TrailerByte}));
+    EXPECT_EQ(GIF->Width(), 2);
+    ASSERT_FALSE(Decode(*GIF));
+    EXPECT_EQ(GIF->FrameCount(), 0);
+    EXPECT_EQ(GIF->DelayList().size(), 1u);
+    EXPECT_EQ(GIF->Width(), 0);
+    EXPECT_EQ(GIF->Height(), 0);
+}
+
+} // namespace

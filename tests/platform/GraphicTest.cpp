@@ -1,0 +1,259 @@
+// TGraphic's base behaviour, TBitmap over a Qt image, TCanvas, TPicture's registry and
+// stored form, TTimer.
+
+#include "platform/PlatformErrors.h"
+#include "platform/TBitmap.h"
+#include "platform/TCanvas.h"
+#include "platform/TMemoryStream.h"
+#include "platform/TPicture.h"
+#include "platform/TTimer.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A graphic that provides nothing of its own.
+class TBareGraphic : public TGraphic {
+public:
+    static constexpr const char* StaticClassName = "TBareGraphic";
+    const char* ClassName() const override { return StaticClassName; }
+    void Touch() { Changed(); }
+};
+
+// An 8-bit BMP image of 3 x 2 pixels: top row 1 2 3, bottom row 0 1 2; entry i = (i, i, i).
+std::vector<std::uint8_t> SmallBmp() {
+    std::vector<std::uint8_t> Bmp(1078 + 8, 0);
+    auto Put32 = [&](int At, std::uint32_t V) { std::memcpy(Bmp.data() + At, &V, 4); };
+    Bmp[0] = 'B';
+    Bmp[1] = 'M';
+    Put32(2, static_cast<std::uint32_t>(Bmp.size()));
+    Put32(10, 1078);
+    Put32(14, 40);
+    Put32(18, 3);
+    Put32(22, 2);
+    Bmp[26] = 1;
+    Bmp[28] = 8;
+    for (int i = 0; i < 256; ++i)
+        Bmp[static_cast<std::size_t>(54 + 4 * i)] = Bmp[static_cast<std::size_t>(55 + 4 * i)] =
+            Bmp[static_cast<std::size_t>(56 + 4 * i)] = static_cast<std::uint8_t>(i);
+    const std::uint8_t Rows[8] = {0, 1, 2, 0, 1, 2, 3, 0}; // bottom row first
+    std::memcpy(Bmp.data() + 1078, Rows, 8);
+    return Bmp;
+}
+
+TMemoryStream StreamOf(const std::vector<std::uint8_t>& Bytes) {
+    TMemoryStream S;
+    S.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+    S.SetPosition(0);
+    return S;
+}
+
+TEST(TGraphic, OperationsLeftToDescendantsRaiseAbstractError) {
+    TBareGraphic G;
+    TMemoryStream S;
+    EXPECT_THROW(G.GetWidth(), EAbstractError);
+    EXPECT_THROW(G.GetEmpty(), EAbstractError);
+    EXPECT_THROW(G.SetHeight(1), EAbstractError);
+    EXPECT_THROW(G.LoadFromStream(S), EAbstractError);
+    EXPECT_THROW(G.ReadData(S), EAbstractError);
+    try {
+        G.SaveToStream(S);
+        ADD_FAILURE() << "saved";
+    } catch (const EAbstractError& E) {
+        EXPECT_EQ(E.message(), "Abstract method called: TBareGraphic.SaveToStream");
+    }
+    TBitmap B;
+    try {
+        B.Assign(&G);
+        ADD_FAILURE() << "assigned";
+    } catch (const EConvertError& E) {
+        EXPECT_EQ(E.message(), "Cannot assign a TBareGraphic to a TBitmap");
+    }
+}
+
+TEST(TGraphic, ChangedAndTransparentSignalTheOwner) {
+    TBareGraphic G;
+    int Changes = 0;
+    G.OnChange = [&](TGraphic* Sender) {
+        EXPECT_EQ(Sender, &G);
+        ++Changes;
+    };
+    G.SetTransparent(true);
+    G.SetTransparent(true); // no change
+    EXPECT_TRUE(G.Transparent());
+    G.Touch();
+    EXPECT_EQ(Changes, 2);
+    EXPECT_TRUE(G.Modified());
+}
+
+TEST(TBitmap, LoadsAnIndexedBmpWithItsColourTable) {
+    TBitmap B;
+    EXPECT_TRUE(B.Empty());
+    TMemoryStream S = StreamOf(SmallBmp());
+    B.LoadFromStream(S);
+    EXPECT_EQ(S.Position(), S.Size());
+    EXPECT_FALSE(B.Empty());
+    EXPECT_EQ(B.Width(), 3);
+    EXPECT_EQ(B.Height(), 2);
+    EXPECT_EQ(B.BitsPerPixel(), 8);
+    ASSERT_EQ(B.ColorTableSize(), 256);
+    EXPECT_EQ(B.ColorTableEntry(200), 0xFFC8C8C8u);
+    EXPECT_EQ(B.ScanLine(0)[2], 3);
+    EXPECT_EQ(B.ScanLine(1)[2], 2);
+    const HPALETTE Palette = B.GetPalette();
+    EXPECT_EQ(B.GetPalette(), Palette); // the bitmap's own handle
+    EXPECT_EQ(GetPaletteEntries(Palette)[9], 0xFF090909u);
+}
+
+TEST(TBitmap, RefusesWhatIsNoBmp) {
+    TBitmap B;
+    std::vector<std::uint8_t> Bad = SmallBmp();
+    Bad[0] = 'X';
+    TMemoryStream S = StreamOf(Bad);
+    EXPECT_THROW(B.LoadFromStream(S), EInvalidGraphic);
+    std::vector<std::uint8_t> Short = SmallBmp();
+    Short.resize(600);
+    TMemoryStream T = StreamOf(Short);
+    EXPECT_THROW(B.LoadFromStream(T), EReadError);
+    EXPECT_TRUE(B.Empty());
+}
+
+TEST(TBitmap, AssignSharesTheImage) {
+    TBitmap A;
+    TMemoryStream S = StreamOf(SmallBmp());
+    A.LoadFromStream(S);
+    TBitmap B;
+    int Changes = 0;
+    B.OnChange = [&](TGraphic*) { ++Changes; };
+    B.Assign(&A);
+    EXPECT_EQ(B.ImageKey(), A.ImageKey());
+    EXPECT_EQ(B.ScanLine(0), A.ScanLine(0)); // the same pixels, not a copy
+    EXPECT_EQ(Changes, 1);
+}
+
+TEST(TBitmap, ClipboardRoundTripAndUnknownFormat) {
+    TBitmap A;
+    TMemoryStream S = StreamOf(SmallBmp());
+    A.LoadFromStream(S);
+    TClipboardFormat Format = 0;
+    THandle Data = 0;
+    HPALETTE Palette = 0;
+    A.SaveToClipboardFormat(Format, Data, Palette);
+    EXPECT_EQ(Format, CF_BITMAP);
+    TBitmap B;
+    B.LoadFromClipboardFormat(Format, Data, Palette);
+    EXPECT_EQ(B.Width(), 3);
+    EXPECT_EQ(B.ScanLine(0)[1], 2);
+    EXPECT_THROW(B.LoadFromClipboardFormat(99, Data, 0), EInvalidGraphic);
+    EXPECT_TRUE(DeleteObject(Data));
+    EXPECT_TRUE(DeleteObject(Palette));
+    EXPECT_THROW(B.LoadFromClipboardFormat(CF_BITMAP, Data, 0), EInvalidGraphic);
+}
+
+TEST(TCanvas, StretchDrawScalesTheBitmap) {
+    TBitmap B;
+    TMemoryStream S = StreamOf(SmallBmp());
+    B.LoadFromStream(S);
+    QImage Target(6, 4, QImage::Format_RGB32);
+    Target.fill(Qt::red);
+    {
+        QPainter Painter(&Target);
+        TCanvas Canvas(Painter);
+        Canvas.StretchDraw(Rect(0, 0, 6, 4), &B);
+    }
+    EXPECT_EQ(Target.pixel(0, 0), qRgb(1, 1, 1));
+    EXPECT_EQ(Target.pixel(5, 1), qRgb(3, 3, 3));
+    EXPECT_EQ(Target.pixel(5, 3), qRgb(2, 2, 2));
+}
+
+TEST(TPicture, FindsClassesByExtensionAndNameUntilUnregistered) {
+    EXPECT_EQ(TPicture::FindFileFormat("BMP")->Name, "TBitmap");
+    EXPECT_FALSE(TPicture::FindFileFormat("bare"));
+    TPicture::RegisterFileFormat("Bare", "Bare pictures", TGraphicClass::Of<TBareGraphic>());
+    EXPECT_EQ(TPicture::FindFileFormat(".bare")->Name, "TBareGraphic");
+    EXPECT_EQ(TPicture::FindGraphicClass("TBareGraphic")->Create()->ClassName(),
+              std::string("TBareGraphic"));
+    TPicture::UnregisterGraphicClass(TGraphicClass::Of<TBareGraphic>());
+    EXPECT_FALSE(TPicture::FindFileFormat("bare"));
+    EXPECT_FALSE(TPicture::FindGraphicClass("TBareGraphic"));
+    TPicture Picture;
+    try {
+        Picture.LoadFromFile("/nowhere/picture.xyz");
+        ADD_FAILURE() << "loaded";
+    } catch (const EInvalidGraphic& E) {
+        EXPECT_EQ(E.message(), "Unknown picture file extension (.xyz)");
+    }
+}
+
+TEST(TPicture, StoredFormIsLengthByteClassNameThenData) {
+    const std::vector<std::uint8_t> Bmp = SmallBmp();
+    std::vector<std::uint8_t> Stored = {7, 'T', 'B', 'i', 't', 'm', 'a', 'p'};
+    Stored.insert(Stored.end(), Bmp.begin(), Bmp.end());
+    TPicture Picture;
+    int Changes = 0;
+    Picture.OnChange = [&](TPicture*) { ++Changes; };
+    TMemoryStream In = StreamOf(Stored);
+    Picture.ReadData(In);
+    ASSERT_NE(Picture.Graphic(), nullptr);
+    EXPECT_EQ(Picture.Width(), 3);
+    EXPECT_TRUE(Picture.HasData());
+    const int AfterRead = Changes;
+    Picture.Graphic()->SetTransparent(true);
+    EXPECT_EQ(Changes, AfterRead + 1); // the graphic's change is passed on
+
+    TMemoryStream Out;
+    Picture.WriteData(Out);
+    ASSERT_GE(Out.Size(), 8);
+    EXPECT_EQ(std::vector<std::uint8_t>(Out.Memory(), Out.Memory() + 8),
+              std::vector<std::uint8_t>(Stored.begin(), Stored.begin() + 8));
+
+    TMemoryStream Unknown = StreamOf({3, 'T', 'X', 'Y'});
+    try {
+        Picture.ReadData(Unknown);
+        ADD_FAILURE() << "read";
+    } catch (const EInvalidGraphic& E) {
+        EXPECT_EQ(E.message(), "Unknown picture class TXY");
+    }
+    TMemoryStream None = StreamOf({0});
+    Picture.ReadData(None);
+    EXPECT_EQ(Picture.Graphic(), nullptr);
+    EXPECT_FALSE(Picture.HasData());
+}
+
+TEST(TTimer, KeepsItsSettingsAndCallsItsHandler) {
+    TTimer Timer;
+    EXPECT_TRUE(Timer.Enabled());
+    EXPECT_EQ(Timer.Interval(), 1000u);
+    Timer.SetInterval(50);
+    Timer.SetEnabled(false);
+    EXPECT_FALSE(Timer.Active());
+    int Ticks = 0;
+    Timer.OnTimer = [&](TTimer* Sender) {
+        EXPECT_EQ(Sender, &Timer);
+        ++Ticks;
+    };
+    Timer.OnTimer(&Timer);
+    EXPECT_EQ(Ticks, 1);
+}
+
+TEST(TTimer, RunsOnlyWithAnEventLoop) {
+    TTimer Timer;
+    Timer.SetInterval(10);
+    EXPECT_FALSE(Timer.Active()); // no application object in this test program
+    int Argc = 1;
+    char Name[] = "platform_tests";
+    char* Argv[] = {Name, nullptr};
+    QCoreApplication App(Argc, Argv);
+    Timer.SetEnabled(true);
+    EXPECT_TRUE(Timer.Active());
+    Timer.SetInterval(0);
+    EXPECT_FALSE(Timer.Active());
+}
+
+} // namespace
