@@ -462,10 +462,31 @@ void TGIFImage::DecodeImageData() {
         TableFull = false;
     }
     // The end code's sub-block was read whole; its bytes after the end code are dropped.
-    if (X > 0)
-        std::memset(S.RowBuffer, 0, static_cast<std::size_t>(X));
     if (!S.DataEnded)
         SkipSubBlocks();
+    ClearUnfinishedRows();
+}
+
+// Sets the bytes the data did not give to 0: each row's padding up to a multiple of 4, and
+// every row never completed (a half-filled last row included).
+void TGIFImage::ClearUnfinishedRows() {
+    TGIFDecodeState& S = *State;
+    const int Width = S.ImageDescriptor.ImageWidth;
+    const int Height = S.ImageDescriptor.ImageHeight;
+    const std::int64_t Stride = BitmapRowBytes(Width);
+    std::uint8_t* const Pixels = S.BitmapStream.Memory() + BitmapPixelOffset;
+    if (Stride > Width)
+        for (int Row = 0; Row < Height; ++Row)
+            std::memset(Pixels + Row * Stride + Width, 0, static_cast<std::size_t>(Stride - Width));
+    if (S.Rows.size() == static_cast<std::size_t>(Height))
+        return;
+    std::vector<bool> Done(static_cast<std::size_t>(Height));
+    for (std::int32_t Row : S.Rows)
+        Done[static_cast<std::size_t>(Row)] = true;
+    for (int Row = 0; Row < Height; ++Row)
+        if (!Done[static_cast<std::size_t>(Row)])
+            std::memset(Pixels + static_cast<std::int64_t>(Height - 1 - Row) * Stride, 0,
+                        static_cast<std::size_t>(Width));
 }
 
 // Records the completed row and moves RowBuffer to the place of the next one.
@@ -494,8 +515,9 @@ void TGIFImage::StoreRow() {
     }
 }
 
-// BITMAPINFOHEADER of the frame, and room for the whole BMP image in BitmapStream with
-// every pixel row zero (index 0, and the zero padding up to a multiple of 4).
+// BITMAPINFOHEADER of the frame, and room for the whole BMP image in BitmapStream. The
+// pixel rows are not cleared first: decoding writes them, and ClearUnfinishedRows sets
+// what it did not write to 0 (for a large image that halves the memory traffic).
 void TGIFImage::PrepareBitmapHeader() {
     TGIFDecodeState& S = *State;
     const int Width = S.ImageDescriptor.ImageWidth;

@@ -107,6 +107,10 @@ std::vector<TErrorCase> ErrorCases() {
     };
 }
 
+void PrintTo(const TErrorCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
 class DecoderErrors : public ::testing::TestWithParam<TErrorCase> {};
 
 TEST_P(DecoderErrors, RaiseTheirText) {
@@ -258,6 +262,10 @@ std::vector<TPixelCase> PixelCases() {
                  TrailerByte}),
          {1}},
     };
+}
+
+void PrintTo(const TPixelCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
 }
 
 class DecoderPixels : public ::testing::TestWithParam<TPixelCase> {};
