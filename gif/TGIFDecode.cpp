@@ -155,6 +155,9 @@ void TGIFImage::DecodeGIF() {
     for (;;) {
         if (S.BlockIntroducer == ExtensionIntroducer)
             ReadExtensions();
+        // A trailer right after extensions ends the data too; what follows it is not read.
+        if (S.BlockIntroducer == Trailer)
+            break;
         if (S.BlockIntroducer == ImageSeparator)
             ReadImageBlock();
         if (In.Position() >= In.Size())

@@ -436,6 +436,17 @@ TEST(Frames, ExtensionsBeforeAndBetweenImagesArePassedOver) {
     EXPECT_EQ(GIF->DelayList()[1].Milliseconds, 300);
 }
 
+TEST(Frames, NothingAfterTheTrailerIsRead) {
+    const TBytes ImageBlock =
+        Concat({Image(1), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {End, 3}})});
+    for (const TBytes& BeforeTrailer : {TBytes{}, GifBytes::GraphicControl(7)}) {
+        auto GIF = LoadGIF(
+            Concat({Screen, ImageBlock, BeforeTrailer, TrailerByte, ImageBlock, TrailerByte}));
+        ASSERT_FALSE(Decode(*GIF));
+        EXPECT_EQ(GIF->FrameCount(), 1);
+    }
+}
+
 TEST(Frames, ImageSmallerThanScreenAtOffsetKeepsItsOwnSize) {
     auto GIF = LoadGIF(Concat({GifBytes::Header(100, 50, 0x80),
                                {0, 0, 0, 255, 255, 255},
