@@ -121,11 +121,11 @@ std::uint8_t TGIFImage::ReadByte() {
 //   +13 3 x 2^(n+1) bytes  global colour table, red green blue
 //
 // Limit: a global colour table is required ("Missing color table"), even when every image
-// brings its own. The GIF89a standard makes it optional; giflib, Wuffs and libnsgif accept
-// such files (they fall back to a local table or a default palette).
+// brings its own. The GIF89a standard makes it optional; giflib and Wuffs accept such
+// files (they use the local tables).
 //
 // Tolerance: the trailer is optional. The data may end after any complete block; what was
-// decoded stands. giflib's DGifSlurp reports such a file as truncated; libnsgif accepts it.
+// decoded stands. giflib's DGifSlurp reports such a file as a read error.
 void TGIFImage::DecodeGIF() {
     TGIFDecodeState& S = *State;
     SetFrameInterval(0);
@@ -218,8 +218,8 @@ void TGIFImage::ReadExtensions() {
 //   +10    3 x 2^(n+1) bytes local colour table, when bit 7 is set
 //   then   image data (see DecodeImageData)
 //
-// Limit: width or height 0, or rows beyond MaxBitmapPixelBytes, raise "Bad bitmap". Wuffs
-// and libnsgif accept empty frames; giflib refuses them.
+// Limit: width or height 0, or rows beyond MaxBitmapPixelBytes, raise "Bad bitmap". giflib
+// refuses empty images too; Wuffs accepts them unless its REJECT_EMPTY_FRAME quirk is set.
 void TGIFImage::ReadImageBlock() {
     TGIFDecodeState& S = *State;
     std::uint8_t Descriptor[9];
@@ -265,7 +265,7 @@ void TGIFImage::ReadImageBlock() {
 //
 // Tolerance: data whose first code is not a clear code decodes as if a clear code came
 // first: the code table starts empty here, not with what the previous image left.
-// giflib, Wuffs and libnsgif do the same.
+// giflib does the same.
 void TGIFImage::StartCodeStream() {
     TGIFDecodeState& S = *State;
     S.MinCodeSize = ReadByte();
@@ -293,7 +293,7 @@ void TGIFImage::StartCodeStream() {
 //
 // Tolerance: when the image has all its rows, a zero length byte where the end code should
 // come ends the image as the end code would (DataEnded). Some encoders leave the end code
-// out; giflib, Wuffs and libnsgif stop once the image is full. With rows still missing it
+// out; giflib stops reading codes once the image is full. With rows still missing it
 // raises "No data".
 void TGIFImage::ReadDataSubBlock() {
     TGIFDecodeState& S = *State;
@@ -334,7 +334,7 @@ inline std::uint16_t TGIFImage::ReadCode() {
 
 // Tolerance: data sub-blocks after the one that holds the end code are skipped up to the
 // zero length byte, which is consumed; data that ends before it ends the image quietly.
-// giflib and Wuffs skip them the same way.
+// giflib skips them the same way; Wuffs reports "too much data".
 void TGIFImage::SkipSubBlocks() {
     TMemoryStream& In = *Data->Stream;
     while (In.Position() < In.Size()) {
@@ -351,11 +351,12 @@ void TGIFImage::SkipSubBlocks() {
 //
 // Limit: once entry 4095 has been made, the next code must be the clear code ("Bad bit
 // size"), even the end code. The GIF89a standard lets an encoder go on with a full table
-// (a deferred clear code); giflib, Wuffs and libnsgif accept that and keep the table.
+// (a deferred clear code); giflib and Wuffs accept that and keep the table.
 //
 // Tolerance: the end code may come before all rows are complete; rows the data never
 // completes are index 0, as is a last row the data leaves half filled. Rows beyond the
-// image's height are decoded and dropped (giflib and Wuffs report "too much data").
+// image's height are decoded and dropped; giflib never reads them, Wuffs reports "too much
+// data".
 void TGIFImage::DecodeImageData() {
     TGIFDecodeState& S = *State;
     StartCodeStream();
