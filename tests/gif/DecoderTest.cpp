@@ -368,6 +368,16 @@ TEST(BitmapImage, WiderThan2049PixelsDecodes) {
     EXPECT_EQ(FrameIndices(*GIF->Frame(0)), Pixels);
 }
 
+TEST(BitmapImage, LargestFrameIsAccepted) {
+    // 4096 x 4096 takes exactly the 16 MiB allowed; its data ends at once, so all is index 0.
+    auto GIF = LoadGIF(
+        Concat({Screen, Image(4096, 4096), GifBytes::CodedImageData(2, {{End, 3}}), TrailerByte}));
+    ASSERT_FALSE(Decode(*GIF));
+    EXPECT_EQ(GIF->Frame(0)->Width(), 4096);
+    EXPECT_EQ(GIF->Frame(0)->Height(), 4096);
+    EXPECT_EQ(GIF->Frame(0)->ScanLine(4095)[4095], 0);
+}
+
 TEST(ColorTables, TwoEntryGlobalTableLeavesTheRestBlack) {
     auto GIF =
         LoadGIF(Concat({Screen, Image(1),
