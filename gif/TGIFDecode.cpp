@@ -121,11 +121,11 @@ std::uint8_t TGIFImage::ReadByte() {
 //   +13 3 x 2^(n+1) bytes  global colour table, red green blue
 //
 // Limit: a global colour table is required ("Missing color table"), even when every image
-// brings its own. The GIF89a standard makes it optional; giflib, Wuffs and libnsgif accept
-// such files (they fall back to a local table or a default palette).
+// brings its own. The GIF89a standard makes it optional; giflib and Wuffs accept such
+// files (they use the local tables).
 //
 // Tolerance: the trailer is optional. The data may end after any complete block; what was
-// decoded stands. giflib's DGifSlurp reports such a file as truncated; libnsgif accepts it.
+// decoded stands. giflib's DGifSlurp reports such a file as a read error.
 void TGIFImage::DecodeGIF() {
     TGIFDecodeState& S = *State;
     SetFrameInterval(0);
@@ -155,6 +155,9 @@ void TGIFImage::DecodeGIF() {
     for (;;) {
         if (S.BlockIntroducer == ExtensionIntroducer)
             ReadExtensions();
+        // A trailer right after extensions ends the data too; what follows it is not read.
+        if (S.BlockIntroducer == Trailer)
+            break;
         if (S.BlockIntroducer == ImageSeparator)
             ReadImageBlock();
         if (In.Position() >= In.Size())
@@ -215,8 +218,8 @@ void TGIFImage::ReadExtensions() {
 //   +10    3 x 2^(n+1) bytes local colour table, when bit 7 is set
 //   then   image data (see DecodeImageData)
 //
-// Limit: width or height 0, or rows beyond MaxBitmapPixelBytes, raise "Bad bitmap". Wuffs
-// and libnsgif accept empty frames; giflib refuses them.
+// Limit: width or height 0, or rows beyond MaxBitmapPixelBytes, raise "Bad bitmap". giflib
+// refuses empty images too; Wuffs accepts them unless its REJECT_EMPTY_FRAME quirk is set.
 void TGIFImage::ReadImageBlock() {
     TGIFDecodeState& S = *State;
     std::uint8_t Descriptor[9];
@@ -262,7 +265,7 @@ void TGIFImage::ReadImageBlock() {
 //
 // Tolerance: data whose first code is not a clear code decodes as if a clear code came
 // first: the code table starts empty here, not with what the previous image left.
-// giflib, Wuffs and libnsgif do the same.
+// giflib does the same.
 void TGIFImage::StartCodeStream() {
     TGIFDecodeState& S = *State;
     S.MinCodeSize = ReadByte();
@@ -290,7 +293,7 @@ void TGIFImage::StartCodeStream() {
 //
 // Tolerance: when the image has all its rows, a zero length byte where the end code should
 // come ends the image as the end code would (DataEnded). Some encoders leave the end code
-// out; giflib, Wuffs and libnsgif stop once the image is full. With rows still missing it
+// out; giflib stops reading codes once the image is full. With rows still missing it
 // raises "No data".
 void TGIFImage::ReadDataSubBlock() {
     TGIFDecodeState& S = *State;
@@ -331,7 +334,7 @@ inline std::uint16_t TGIFImage::ReadCode() {
 
 // Tolerance: data sub-blocks after the one that holds the end code are skipped up to the
 // zero length byte, which is consumed; data that ends before it ends the image quietly.
-// giflib and Wuffs skip them the same way.
+// giflib skips them the same way; Wuffs reports "too much data".
 void TGIFImage::SkipSubBlocks() {
     TMemoryStream& In = *Data->Stream;
     while (In.Position() < In.Size()) {
@@ -348,11 +351,12 @@ void TGIFImage::SkipSubBlocks() {
 //
 // Limit: once entry 4095 has been made, the next code must be the clear code ("Bad bit
 // size"), even the end code. The GIF89a standard lets an encoder go on with a full table
-// (a deferred clear code); giflib, Wuffs and libnsgif accept that and keep the table.
+// (a deferred clear code); giflib and Wuffs accept that and keep the table.
 //
 // Tolerance: the end code may come before all rows are complete; rows the data never
 // completes are index 0, as is a last row the data leaves half filled. Rows beyond the
-// image's height are decoded and dropped (giflib and Wuffs report "too much data").
+// image's height are decoded and dropped; giflib never reads them, Wuffs reports "too much
+// data".
 void TGIFImage::DecodeImageData() {
     TGIFDecodeState& S = *State;
     StartCodeStream();
@@ -462,10 +466,31 @@ void TGIFImage::DecodeImageData() {
         TableFull = false;
     }
     // The end code's sub-block was read whole; its bytes after the end code are dropped.
-    if (X > 0)
-        std::memset(S.RowBuffer, 0, static_cast<std::size_t>(X));
     if (!S.DataEnded)
         SkipSubBlocks();
+    ClearUnfinishedRows();
+}
+
+// Sets the bytes the data did not give to 0: each row's padding up to a multiple of 4, and
+// every row never completed (a half-filled last row included).
+void TGIFImage::ClearUnfinishedRows() {
+    TGIFDecodeState& S = *State;
+    const int Width = S.ImageDescriptor.ImageWidth;
+    const int Height = S.ImageDescriptor.ImageHeight;
+    const std::int64_t Stride = BitmapRowBytes(Width);
+    std::uint8_t* const Pixels = S.BitmapStream.Memory() + BitmapPixelOffset;
+    if (Stride > Width)
+        for (int Row = 0; Row < Height; ++Row)
+            std::memset(Pixels + Row * Stride + Width, 0, static_cast<std::size_t>(Stride - Width));
+    if (S.Rows.size() == static_cast<std::size_t>(Height))
+        return;
+    std::vector<bool> Done(static_cast<std::size_t>(Height));
+    for (std::int32_t Row : S.Rows)
+        Done[static_cast<std::size_t>(Row)] = true;
+    for (int Row = 0; Row < Height; ++Row)
+        if (!Done[static_cast<std::size_t>(Row)])
+            std::memset(Pixels + static_cast<std::int64_t>(Height - 1 - Row) * Stride, 0,
+                        static_cast<std::size_t>(Width));
 }
 
 // Records the completed row and moves RowBuffer to the place of the next one.
@@ -494,8 +519,9 @@ void TGIFImage::StoreRow() {
     }
 }
 
-// BITMAPINFOHEADER of the frame, and room for the whole BMP image in BitmapStream with
-// every pixel row zero (index 0, and the zero padding up to a multiple of 4).
+// BITMAPINFOHEADER of the frame, and room for the whole BMP image in BitmapStream. The
+// pixel rows are not cleared first: decoding writes them, and ClearUnfinishedRows sets
+// what it did not write to 0 (for a large image that halves the memory traffic).
 void TGIFImage::PrepareBitmapHeader() {
     TGIFDecodeState& S = *State;
     const int Width = S.ImageDescriptor.ImageWidth;

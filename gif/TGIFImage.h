@@ -89,6 +89,7 @@ private:
     void ReadBytes(void* Buffer, std::int64_t Count);
     std::uint8_t ReadByte();
     void SkipSubBlocks();
+    void ClearUnfinishedRows();
 
     std::vector<std::unique_ptr<TBitmap>> Frames;
     std::vector<TDelay> Delays;

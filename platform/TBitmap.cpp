@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -64,37 +65,38 @@ bool TBitmap::GetEmpty() {
     return FImage->isNull();
 }
 int TBitmap::GetHeight() {
-    return FImage->height();
+    return FImage->isNull() ? FEmptyHeight : FImage->height();
 }
 int TBitmap::GetWidth() {
-    return FImage->width();
+    return FImage->isNull() ? FEmptyWidth : FImage->width();
 }
 
 void TBitmap::SetHeight(int Value) {
-    if (Value == FImage->height())
-        return;
-    const QImage::Format Format = FImage->isNull() ? QImage::Format_RGB32 : FImage->format();
-    QImage Resized(FImage->width(), Value, Format);
-    if (!Resized.isNull()) {
-        Resized.setColorTable(FImage->colorTable());
-        Resized.fill(0);
-        QPainter(&Resized).drawImage(0, 0, *FImage);
-    }
-    SetImage(Resized);
+    Resize(GetWidth(), Value);
 }
 
 void TBitmap::SetWidth(int Value) {
-    if (Value == FImage->width())
+    Resize(Value, GetHeight());
+}
+
+// Keeps the pixels that still fit; new ones are 0 (black, or index 0).
+void TBitmap::Resize(int Width, int Height) {
+    if (Width == GetWidth() && Height == GetHeight())
         return;
-    const QImage::Format Format = FImage->isNull() ? QImage::Format_RGB32 : FImage->format();
-    QImage Resized(Value, FImage->height(), Format);
-    if (!Resized.isNull()) {
-        Resized.setColorTable(FImage->colorTable());
-        Resized.fill(0);
-        if (!FImage->isNull() && Format != QImage::Format_Indexed8)
-            QPainter(&Resized).drawImage(0, 0, *FImage);
+    if (Width <= 0 || Height <= 0) {
+        // No image has a zero side; the sizes are kept until both are set.
+        SetImage(QImage());
+        FEmptyWidth = std::max(Width, 0);
+        FEmptyHeight = std::max(Height, 0);
+        return;
     }
-    SetImage(Resized);
+    if (FImage->isNull()) {
+        QImage Blank(Width, Height, QImage::Format_RGB32);
+        Blank.fill(0);
+        SetImage(Blank);
+        return;
+    }
+    SetImage(FImage->copy(0, 0, Width, Height));
 }
 
 HPALETTE TBitmap::GetPalette() {
@@ -193,6 +195,8 @@ const QImage& TBitmap::Image() const {
 
 void TBitmap::SetImage(const QImage& Image) {
     *FImage = Image;
+    FEmptyWidth = 0;
+    FEmptyHeight = 0;
     FreePalette();
     SetPaletteModified(true);
     Changed();

@@ -57,7 +57,11 @@ public:
 
 private:
     void FreePalette();
+    void Resize(int Width, int Height);
 
     std::unique_ptr<QImage> FImage;
     HPALETTE FPalette = 0;
+    // The size asked for while the bitmap has no image (one side still 0).
+    int FEmptyWidth = 0;
+    int FEmptyHeight = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/TStream.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ public:
     std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
     std::int64_t Size() override { return static_cast<std::int64_t>(FBytes.size()); }
     std::int64_t Size() const { return static_cast<std::int64_t>(FBytes.size()); }
-    // New bytes are zero; the position is kept (it may then lie beyond the end).
+    // New bytes are left unset, as a writer fills them anyway (large images would otherwise
+    // pay for touching every page twice); the position is kept (it may lie beyond the end).
     void SetSize(std::int64_t NewSize) override;
 
     // Empties the stream and sets the position to 0.
@@ -31,6 +33,17 @@ public:
     void SaveToFile(const std::string& FileName) const;
 
 private:
-    std::vector<std::uint8_t> FBytes;
+    // Makes vector growth leave new bytes unset instead of zeroing them.
+    template <class T> struct TNoInitAllocator : std::allocator<T> {
+        template <class U> struct rebind { using other = TNoInitAllocator<U>; };
+        template <class U> void construct(U* Place) noexcept {
+            ::new (static_cast<void*>(Place)) U;
+        }
+        template <class U, class... Args> void construct(U* Place, Args&&... Values) {
+            ::new (static_cast<void*>(Place)) U(std::forward<Args>(Values)...);
+        }
+    };
+
+    std::vector<std::uint8_t, TNoInitAllocator<std::uint8_t>> FBytes;
     std::int64_t FPosition = 0;
 };

@@ -17,6 +17,10 @@ struct TGolden {
     const char* Indexes;
 };
 
+void PrintTo(const TGolden& Golden, std::ostream* Out) {
+    *Out << Golden.Indexes;
+}
+
 // Wuffs' .indexes files: one byte per pixel of one frame.
 class WuffsIndexes : public ::testing::TestWithParam<TGolden> {};
 

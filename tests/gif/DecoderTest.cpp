@@ -107,6 +107,10 @@ std::vector<TErrorCase> ErrorCases() {
     };
 }
 
+void PrintTo(const TErrorCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
 class DecoderErrors : public ::testing::TestWithParam<TErrorCase> {};
 
 TEST_P(DecoderErrors, RaiseTheirText) {
@@ -260,6 +264,10 @@ std::vector<TPixelCase> PixelCases() {
     };
 }
 
+void PrintTo(const TPixelCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
 class DecoderPixels : public ::testing::TestWithParam<TPixelCase> {};
 
 TEST_P(DecoderPixels, GiveTheseIndices) {
@@ -360,6 +368,16 @@ TEST(BitmapImage, WiderThan2049PixelsDecodes) {
     EXPECT_EQ(FrameIndices(*GIF->Frame(0)), Pixels);
 }
 
+TEST(BitmapImage, LargestFrameIsAccepted) {
+    // 4096 x 4096 takes exactly the 16 MiB allowed; its data ends at once, so all is index 0.
+    auto GIF = LoadGIF(
+        Concat({Screen, Image(4096, 4096), GifBytes::CodedImageData(2, {{End, 3}}), TrailerByte}));
+    ASSERT_FALSE(Decode(*GIF));
+    EXPECT_EQ(GIF->Frame(0)->Width(), 4096);
+    EXPECT_EQ(GIF->Frame(0)->Height(), 4096);
+    EXPECT_EQ(GIF->Frame(0)->ScanLine(4095)[4095], 0);
+}
+
 TEST(ColorTables, TwoEntryGlobalTableLeavesTheRestBlack) {
     auto GIF =
         LoadGIF(Concat({Screen, Image(1),
@@ -426,6 +444,17 @@ TEST(Frames, ExtensionsBeforeAndBetweenImagesArePassedOver) {
     EXPECT_EQ(FrameIndices(*GIF->Frame(1)), (TBytes{1, 0}));
     ASSERT_EQ(GIF->DelayList().size(), 2u);
     EXPECT_EQ(GIF->DelayList()[1].Milliseconds, 300);
+}
+
+TEST(Frames, NothingAfterTheTrailerIsRead) {
+    const TBytes ImageBlock =
+        Concat({Image(1), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {End, 3}})});
+    for (const TBytes& BeforeTrailer : {TBytes{}, GifBytes::GraphicControl(7)}) {
+        auto GIF = LoadGIF(
+            Concat({Screen, ImageBlock, BeforeTrailer, TrailerByte, ImageBlock, TrailerByte}));
+        ASSERT_FALSE(Decode(*GIF));
+        EXPECT_EQ(GIF->FrameCount(), 1);
+    }
 }
 
 TEST(Frames, ImageSmallerThanScreenAtOffsetKeepsItsOwnSize) {

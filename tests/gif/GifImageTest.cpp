@@ -277,6 +277,10 @@ struct TAnimationCase {
     std::vector<std::pair<int, int>> Ticks; // frame and interval after each tick
 };
 
+void PrintTo(const TAnimationCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
 class Animation : public ::testing::TestWithParam<TAnimationCase> {};
 
 TEST_P(Animation, TicksStepThroughTheFramesWithTheirDelays) {

@@ -137,6 +137,22 @@ TEST(TBitmap, AssignSharesTheImage) {
     EXPECT_EQ(Changes, 1);
 }
 
+TEST(TBitmap, ResizingKeepsThePixelsThatFit) {
+    TBitmap B;
+    B.SetWidth(4);
+    B.SetHeight(2);
+    EXPECT_EQ(B.Width(), 4);
+    EXPECT_EQ(B.Height(), 2);
+    TMemoryStream S = StreamOf(SmallBmp());
+    B.LoadFromStream(S);
+    B.SetWidth(5);
+    B.SetHeight(1);
+    EXPECT_EQ(B.BitsPerPixel(), 8);
+    EXPECT_EQ(B.ScanLine(0)[2], 3);
+    EXPECT_EQ(B.ScanLine(0)[4], 0);
+    EXPECT_EQ(B.ColorTableEntry(3), 0xFF030303u);
+}
+
 TEST(TBitmap, ClipboardRoundTripAndUnknownFormat) {
     TBitmap A;
     TMemoryStream S = StreamOf(SmallBmp());
