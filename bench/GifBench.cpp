@@ -1,0 +1,132 @@
+// Decoding speed of the GIF picture class against giflib, the same in-memory files side by
+// side. BM_Ours/<file> loads the bytes into a TGIFImage and takes its bitmap (the first use
+// decodes every image into a BMP and a QImage); BM_Giflib/<file> runs DGifSlurp, which only
+// produces palette indices. Both report decoded megapixels per second ("MP/s", the sum of
+// every image's width × height). See bench/README.md.
+
+#include "bench/GiflibCodec.h"
+#include "gif/EGifException.h"
+#include "gif/TGIFImage.h"
+#include "platform/Exception.h"
+#include "platform/TBitmap.h"
+#include "platform/TMemoryStream.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::array<const char*, 3> CorpusFiles = {
+    "wuffs/harvesters.gif", "wuffs/hibiscus.regular.gif", "wuffs/gifplayer-muybridge.gif"};
+constexpr int GeneratedSide = 2000;
+
+struct TInput {
+    std::string Name;
+    std::vector<std::uint8_t> Bytes;
+};
+
+std::vector<std::uint8_t> ReadFile(const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+
+struct TOursResult {
+    long long Pixels = 0;
+    int Frames = 0;
+    std::string Error;
+};
+
+// Load, first decode, frames made. A decoding error keeps the frames made before it, as
+// the picture does; they are what is counted then.
+TOursResult DecodeOurs(TMemoryStream& File) {
+    File.SetPosition(0);
+    TGIFImage GIF;
+    GIF.LoadFromStream(File);
+    TOursResult Result;
+    try {
+        TBitmap First;
+        GIF.AssignTo(&First);
+    } catch (const EGifException& Error) {
+        Result.Error = Error.what();
+    }
+    Result.Frames = GIF.FrameCount();
+    for (int i = 0; i < GIF.FrameCount(); ++i)
+        Result.Pixels += static_cast<long long>(GIF.Frame(i)->Width()) * GIF.Frame(i)->Height();
+    return Result;
+}
+
+void Report(benchmark::State& State, long long PixelsPerRun) {
+    State.counters["MP/s"] = benchmark::Counter(static_cast<double>(PixelsPerRun) *
+                                                    static_cast<double>(State.iterations()) / 1e6,
+                                                benchmark::Counter::kIsRate);
+}
+
+void BenchOurs(benchmark::State& State, const TInput& Input) {
+    TMemoryStream File;
+    File.Write(Input.Bytes.data(), static_cast<std::int64_t>(Input.Bytes.size()));
+    TOursResult Result;
+    try {
+        for (auto _ : State) {
+            Result = DecodeOurs(File);
+            benchmark::DoNotOptimize(Result.Pixels);
+        }
+    } catch (const Exception& Error) {
+        State.SkipWithError(Error.what());
+        return;
+    }
+    if (!Result.Error.empty())
+        State.SetLabel("\"" + Result.Error + "\" after " + std::to_string(Result.Frames) +
+                       " images");
+    Report(State, Result.Pixels);
+}
+
+void BenchGiflib(benchmark::State& State, const TInput& Input) {
+    long long Pixels = 0;
+    for (auto _ : State) {
+        Pixels = giflib::SlurpPixels(Input.Bytes);
+        benchmark::DoNotOptimize(Pixels);
+    }
+    if (Pixels < 0) {
+        State.SkipWithError("giflib rejects the file");
+        return;
+    }
+    Report(State, Pixels);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<TInput> Inputs;
+    for (const char* File : CorpusFiles) {
+        TInput Input{std::string(File).substr(std::string(File).rfind('/') + 1),
+                     ReadFile(std::string(ZAHLORIN_CORPUS_DIR) + "/" + File)};
+        if (Input.Bytes.empty()) {
+            std::cerr << "gif_bench: cannot read " << ZAHLORIN_CORPUS_DIR << '/' << File << '\n';
+            return 1;
+        }
+        Inputs.push_back(std::move(Input));
+    }
+    Inputs.push_back(
+        {"noisy-" + std::to_string(GeneratedSide) + "x" + std::to_string(GeneratedSide) + ".gif",
+         giflib::EncodeNoisyImage(GeneratedSide, GeneratedSide)});
+
+    for (const TInput& Input : Inputs) {
+        benchmark::RegisterBenchmark(("BM_Ours/" + Input.Name).c_str(), BenchOurs, Input)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_Giflib/" + Input.Name).c_str(), BenchGiflib, Input)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
