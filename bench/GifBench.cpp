@@ -13,6 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -100,9 +105,29 @@ void BenchGiflib(benchmark::State& State, const TInput& Input) {
     Report(State, Pixels);
 }
 
+// Freed memory stays with the process, as in a long-running program's heap. glibc would
+// otherwise give ours back to the kernel after every iteration (three buffers of 4 MB for
+// a 2000 x 2000 image: stored bytes, BMP image, QImage; giflib's one raster stays below the
+// trim threshold), and the loop would time page faults instead of decoding.
+// --default-malloc keeps glibc's own policy.
+void KeepFreedMemory(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--default-malloc") {
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            return;
+        }
+#ifdef __GLIBC__
+    // 32 MiB is the largest mmap threshold glibc accepts on 64-bit systems.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemory(argc, argv);
     std::vector<TInput> Inputs;
     for (const char* File : CorpusFiles) {
         TInput Input{std::string(File).substr(std::string(File).rfind('/') + 1),
