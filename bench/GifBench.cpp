@@ -105,6 +105,39 @@ void BenchGiflib(benchmark::State& State, const TInput& Input) {
     Report(State, Pixels);
 }
 
+// The file up to the end of image Count, then the trailer; empty when the file is not
+// well formed that far. Header and blocks as in the GIF89a standard.
+std::vector<std::uint8_t> FirstImages(const std::vector<std::uint8_t>& File, int Count) {
+    const std::size_t End = File.size();
+    auto TableBytes = [](std::uint8_t Flags) {
+        return (Flags & 0x80) != 0 ? std::size_t{3} << ((Flags & 7) + 1) : 0;
+    };
+    auto SkipSubBlocks = [&](std::size_t P) {
+        while (P < End && File[P] != 0)
+            P += File[P] + std::size_t{1};
+        return P + 1;
+    };
+    if (End < 13)
+        return {};
+    std::size_t P = 13 + TableBytes(File[10]);
+    for (int Images = 0; P < End && Images < Count;) {
+        if (File[P] == 0x21) {
+            P = SkipSubBlocks(P + 2);
+        } else if (File[P] == 0x2C && P + 10 < End) {
+            P = SkipSubBlocks(P + 10 + TableBytes(File[P + 9]) + 1);
+            ++Images;
+        } else {
+            return {};
+        }
+        if (Images == Count && P <= End) {
+            std::vector<std::uint8_t> Cut(File.begin(), File.begin() + static_cast<long>(P));
+            Cut.push_back(0x3B);
+            return Cut;
+        }
+    }
+    return {};
+}
+
 // Freed memory stays with the process, as in a long-running program's heap. glibc would
 // otherwise give ours back to the kernel after every iteration (three buffers of 4 MB for
 // a 2000 x 2000 image: stored bytes, BMP image, QImage; giflib's one raster stays below the
@@ -141,6 +174,21 @@ int main(int argc, char** argv) {
     Inputs.push_back(
         {"noisy-" + std::to_string(GeneratedSide) + "x" + std::to_string(GeneratedSide) + ".gif",
          giflib::EncodeNoisyImage(GeneratedSide, GeneratedSide)});
+
+    // Where ours stops with an error, both sides also decode just the images ours made, so
+    // that one pair of results covers the same work.
+    for (std::size_t i = 0, n = Inputs.size(); i < n; ++i) {
+        TMemoryStream File;
+        File.Write(Inputs[i].Bytes.data(), static_cast<std::int64_t>(Inputs[i].Bytes.size()));
+        const TOursResult Result = DecodeOurs(File);
+        if (Result.Error.empty() || Result.Frames == 0)
+            continue;
+        TInput Part{Inputs[i].Name, FirstImages(Inputs[i].Bytes, Result.Frames)};
+        if (Part.Bytes.empty())
+            continue;
+        Part.Name.insert(Part.Name.rfind('.'), "-first" + std::to_string(Result.Frames));
+        Inputs.push_back(std::move(Part));
+    }
 
     for (const TInput& Input : Inputs) {
         benchmark::RegisterBenchmark(("BM_Ours/" + Input.Name).c_str(), BenchOurs, Input)
