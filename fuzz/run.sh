@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the GIF picture class with libFuzzer for a while: fuzz/run.sh [SECONDS]
 # Seeds come from the third-party GIF suites and the test fixtures; what it finds
-# lands in fuzz/out/ and should become a fixture in tests/gif/data/fuzz/.
+# lands in fuzz/out/ and should become a fixture in tests/fuzz/data/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -20,7 +20,7 @@ if [ -z "$(ls -A "$seeds")" ]; then
     i=0
     while IFS= read -r -d '' f; do
         cp "$f" "$seeds/seed-$((i++)).gif"
-    done < <(find ../shared/corpus tests/gif/data -name '*.gif' -print0 2>/dev/null)
+    done < <(find ../shared/corpus tests/gif/data tests/fuzz/data -name '*.gif' -print0 2>/dev/null)
 fi
 
 build/fuzz/fuzz/gif_fuzzer -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -312,23 +312,23 @@ void TGIFImage::ReadDataSubBlock() {
 // Codes are packed least significant bit first and may run across sub-blocks. Bytes are
 // taken only when the code needs their bits, so a zero length byte is met exactly when a
 // code is still short of bits.
-inline std::uint16_t TGIFImage::ReadCode() {
-    TGIFDecodeState& S = *State;
-    while (S.BitsLeft < S.CodeSize) {
-        if (S.BlockBytesLeft <= 0) {
+inline std::uint16_t TGIFImage::ReadCode(TCodeReader& Reader) {
+    while (Reader.BitsLeft < Reader.CodeSize) {
+        if (Reader.BlockBytesLeft <= 0) {
             ReadDataSubBlock();
-            if (S.DataEnded)
-                return static_cast<std::uint16_t>(S.EndCode);
+            if (State->DataEnded)
+                return static_cast<std::uint16_t>(State->EndCode);
+            Reader.Next = State->SubBlock.data() + State->BlockPos;
+            Reader.BlockBytesLeft = State->BlockBytesLeft;
         }
-        S.CurrentBits |=
-            static_cast<std::uint32_t>(S.SubBlock[static_cast<std::size_t>(S.BlockPos++)])
-            << S.BitsLeft;
-        S.BitsLeft += 8;
-        --S.BlockBytesLeft;
+        Reader.CurrentBits |= static_cast<std::uint32_t>(*Reader.Next++) << Reader.BitsLeft;
+        Reader.BitsLeft += 8;
+        --Reader.BlockBytesLeft;
     }
-    const auto Code = static_cast<std::uint16_t>(S.CurrentBits & ((1u << S.CodeSize) - 1));
-    S.CurrentBits >>= S.CodeSize;
-    S.BitsLeft -= S.CodeSize;
+    const auto Code =
+        static_cast<std::uint16_t>(Reader.CurrentBits & ((1u << Reader.CodeSize) - 1));
+    Reader.CurrentBits >>= Reader.CodeSize;
+    Reader.BitsLeft -= Reader.CodeSize;
     return Code;
 }
 
@@ -357,9 +357,19 @@ void TGIFImage::SkipSubBlocks() {
 // completes are index 0, as is a last row the data leaves half filled. Rows beyond the
 // image's height are decoded and dropped; giflib never reads them, Wuffs reports "too much
 // data".
+//
+// The loop works on local copies of the bit reader, the table's growth and the row being
+// filled, written back to the state when the image ends: pixels are stored through byte
+// pointers, which may alias any field of the state, so fields read in the loop would be
+// reloaded from memory after every pixel.
 void TGIFImage::DecodeImageData() {
     TGIFDecodeState& S = *State;
     StartCodeStream();
+    TCodeReader Reader{S.CurrentBits, S.BitsLeft, S.CodeSize, S.SubBlock.data() + S.BlockPos,
+                       S.BlockBytesLeft};
+    std::uint16_t NextCode = S.NextCode;
+    std::uint16_t CodeLimit = S.CodeLimit;
+    std::uint8_t* Row = S.RowBuffer;
     const int Width = S.ImageDescriptor.ImageWidth;
     const std::uint16_t ClearCode = static_cast<std::uint16_t>(S.ClearCode);
     const std::uint16_t EndCode = static_cast<std::uint16_t>(S.EndCode);
@@ -387,10 +397,11 @@ void TGIFImage::DecodeImageData() {
     auto Output = [&](std::uint16_t Code) {
         const int N = Length[Code];
         if (N <= Width - X) {
-            const std::uint8_t First = WriteString(Code, S.RowBuffer + X);
+            const std::uint8_t First = WriteString(Code, Row + X);
             X += N;
             if (X == Width) {
                 StoreRow();
+                Row = S.RowBuffer;
                 X = 0;
             }
             return First;
@@ -398,12 +409,12 @@ void TGIFImage::DecodeImageData() {
         const std::uint8_t First = WriteString(Code, S.PixelStack.data());
         for (int Done = 0; Done < N;) {
             const int Chunk = std::min(N - Done, Width - X);
-            std::memcpy(S.RowBuffer + X, S.PixelStack.data() + Done,
-                        static_cast<std::size_t>(Chunk));
+            std::memcpy(Row + X, S.PixelStack.data() + Done, static_cast<std::size_t>(Chunk));
             Done += Chunk;
             X += Chunk;
             if (X == Width) {
                 StoreRow();
+                Row = S.RowBuffer;
                 X = 0;
             }
         }
@@ -412,59 +423,66 @@ void TGIFImage::DecodeImageData() {
     // The first code after a clear code makes no table entry; one not yet in the table
     // stands for pixel 0.
     auto Restart = [&](std::uint16_t Code) {
-        if (Code >= S.NextCode)
+        if (Code >= NextCode)
             Code = 0;
         OldFirst = Output(Code);
         Old = Code;
     };
     auto MakeEntry = [&](std::uint8_t First) {
-        Prefix[S.NextCode] = Old;
-        Suffix[S.NextCode] = First;
-        Length[S.NextCode] = static_cast<std::uint16_t>(Length[Old] + 1);
-        ++S.NextCode;
-        if (S.NextCode >= S.CodeLimit) {
-            if (S.CodeSize < MaxCodeSize) {
-                S.CodeLimit = static_cast<std::uint16_t>(S.CodeLimit << 1);
-                ++S.CodeSize;
+        Prefix[NextCode] = Old;
+        Suffix[NextCode] = First;
+        Length[NextCode] = static_cast<std::uint16_t>(Length[Old] + 1);
+        ++NextCode;
+        if (NextCode >= CodeLimit) {
+            if (Reader.CodeSize < MaxCodeSize) {
+                CodeLimit = static_cast<std::uint16_t>(CodeLimit << 1);
+                ++Reader.CodeSize;
             } else {
                 TableFull = true;
             }
         }
     };
 
-    std::uint16_t Code = ReadCode();
+    std::uint16_t Code = ReadCode(Reader);
     if (Code != ClearCode && Code != EndCode) {
         Restart(Code);
-        Code = ReadCode();
+        Code = ReadCode(Reader);
     }
     while (Code != EndCode) {
         if (Code == ClearCode) {
-            S.CodeSize = S.MinCodeSize + 1;
-            S.NextCode = static_cast<std::uint16_t>(EndCode + 1);
-            S.CodeLimit = static_cast<std::uint16_t>(1 << S.CodeSize);
+            Reader.CodeSize = S.MinCodeSize + 1;
+            NextCode = static_cast<std::uint16_t>(EndCode + 1);
+            CodeLimit = static_cast<std::uint16_t>(1 << Reader.CodeSize);
             do
-                Code = ReadCode();
+                Code = ReadCode(Reader);
             while (Code == ClearCode);
             if (Code == EndCode)
                 RaiseGIFError(ErrCode);
             Restart(Code);
-        } else if (Code < S.NextCode) {
+        } else if (Code < NextCode) {
             const std::uint8_t First = Output(Code);
             MakeEntry(First);
             Old = Code;
             OldFirst = First;
-        } else if (Code == S.NextCode) {
+        } else if (Code == NextCode) {
             MakeEntry(OldFirst);
             Output(Code);
             Old = Code;
         } else {
             RaiseGIFError(ErrCode);
         }
-        Code = ReadCode();
+        Code = ReadCode(Reader);
         if (TableFull && Code != ClearCode)
             RaiseGIFError(ErrBitSize);
         TableFull = false;
     }
+    S.CurrentBits = Reader.CurrentBits;
+    S.BitsLeft = Reader.BitsLeft;
+    S.CodeSize = Reader.CodeSize;
+    S.BlockPos = static_cast<std::int32_t>(Reader.Next - S.SubBlock.data());
+    S.BlockBytesLeft = Reader.BlockBytesLeft;
+    S.NextCode = NextCode;
+    S.CodeLimit = CodeLimit;
     // The end code's sub-block was read whole; its bytes after the end code are dropped.
     if (!S.DataEnded)
         SkipSubBlocks();

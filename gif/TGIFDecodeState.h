@@ -52,6 +52,17 @@ struct TBitmapInfoHeader {
 
 inline constexpr int MaxCodes = 4096; // 12-bit codes
 
+// DecodeImageData's working copy of the bit reader's fields, held in registers while the
+// codes of one image are read (see there).
+struct TCodeReader {
+    std::uint32_t CurrentBits = 0;
+    std::int32_t BitsLeft = 0;
+    std::int32_t CodeSize = 0;
+    // The next byte of SubBlock.
+    const std::uint8_t* Next = nullptr;
+    std::int32_t BlockBytesLeft = 0;
+};
+
 struct TGIFDecodeState {
     std::array<std::uint8_t, 6> Signature{};
     TLogicalScreenDescriptor ScreenDescriptor;

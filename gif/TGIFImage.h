@@ -11,6 +11,7 @@ class TBitmap;
 class TGIFData;
 class TMemoryStream;
 class TTimer;
+struct TCodeReader;
 struct TGIFDecodeState;
 
 // A GIF picture for the picture system. It keeps the file's bytes, decodes them into 8-bit
@@ -79,7 +80,7 @@ private:
     void ReadImageBlock();
     void StartCodeStream();
     void ReadDataSubBlock();
-    std::uint16_t ReadCode();
+    std::uint16_t ReadCode(TCodeReader& Reader);
     void DecodeImageData();
     void StoreRow();
     void PrepareBitmapHeader();
