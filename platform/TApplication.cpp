@@ -1,8 +1,14 @@
 #include "platform/TApplication.h"
 
+#include "platform/PlatformText.h"
 #include "platform/QtConvert.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdio>
 
 // QApplication keeps references to argc and argv, so they live beside it.
 struct TApplication::QtState {
@@ -26,6 +32,7 @@ void TApplication::Initialize() {
     }
     SetTitle(title_);
     SetVersion(version_);
+    SetIcon(icon_);
 }
 
 void TApplication::SetTitle(const std::string& title) {
@@ -41,6 +48,20 @@ void TApplication::SetVersion(const std::string& version) {
     if (qt_ && !version.empty()) {
         QCoreApplication::setApplicationVersion(ToQString(version));
     }
+}
+
+void TApplication::SetIcon(std::span<const std::uint8_t> png) {
+    icon_ = png;
+    if (qt_ && !png.empty()) {
+        QImage image;
+        image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG");
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+    }
+}
+
+void TApplication::ShowException(const Exception& error) {
+    const std::string line = PlatformText(TPlatformText::ShownError, error.message());
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void TApplication::Run() {
