@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -88,26 +89,34 @@ GradientWidget::ColorTable GradientWidget::Colors() const {
 // that each one covers the start of the one before. Band 0 starts at 0 and band i at
 // Trunc((i - 1) * extent / 255), with the quotient held in single precision: the bands
 // overlap, band 0 is hidden under band 1, and the first entry never shows.
+//
+// The bands are laid down on one line of colours across the extent (a column for the
+// vertical style, a row for the horizontal one), which every paint spreads over the whole
+// control. A buffer of one line holds the same picture as one of the control's size, without
+// filling and copying a whole screen's worth of pixels at start-up.
 QImage GradientWidget::Render() const {
     const bool vertical = style_ == TGradientStyle::gsVertical;
     const int extent = vertical ? height() : width();
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(EndRgb(endColor_));
+    if (extent <= 0 || width() <= 0 || height() <= 0) {
+        return QImage();
+    }
+    QImage line = vertical ? QImage(1, extent, QImage::Format_RGB32)
+                           : QImage(extent, 1, QImage::Format_RGB32);
+    line.fill(EndRgb(endColor_));
     const ColorTable colors = Colors();
     const float quotient = static_cast<float>(extent) / 255.0f;
     const int thickness = static_cast<int>(quotient + 1.0f);
-    QPainter painter(&image);
     for (int i = 0; i < kColorCount; ++i) {
         const int start = i == 0 ? 0 : static_cast<int>(static_cast<float>(i - 1) * quotient);
-        const QRect band =
-            vertical ? QRect(0, start, width(), thickness) : QRect(start, 0, thickness, height());
-        painter.fillRect(band, QColor(colors[static_cast<std::size_t>(i)]));
+        for (int at = start; at < std::min(start + thickness, extent); ++at) {
+            line.setPixel(vertical ? 0 : at, vertical ? at : 0,
+                          colors[static_cast<std::size_t>(i)]);
+        }
     }
-    painter.end();
     if (direction_ == TGradientDirection::gdUpLeft) {
-        image.mirror(!vertical, vertical);
+        line.mirror(!vertical, vertical);
     }
-    return image;
+    return line;
 }
 
 void GradientWidget::SettingChanged() {
@@ -119,14 +128,25 @@ void GradientWidget::resizeEvent(QResizeEvent*) {
     buffer_ = QImage();
 }
 
+// Each row (or column) of the exposed area is one solid fill. A stretched drawImage would
+// give the same pixels, but Qt hands large stretches to a pool of threads that it starts for
+// the first one, which costs more than the whole fill.
 void GradientWidget::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    if (!buffered_) {
-        painter.drawImage(event->rect(), Render(), event->rect());
-        return;
-    }
-    if (buffer_.isNull()) {
+    if (buffer_.isNull() || !buffered_) {
         buffer_ = Render();
     }
-    painter.drawImage(0, 0, buffer_);
+    if (buffer_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = event->rect() & rect();
+    if (style_ == TGradientStyle::gsVertical) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            painter.fillRect(QRect(area.left(), y, area.width(), 1), QColor(buffer_.pixel(0, y)));
+        }
+    } else {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            painter.fillRect(QRect(x, area.top(), 1, area.height()), QColor(buffer_.pixel(x, 0)));
+        }
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The gradient control's widget: 256 bands running from a start colour to an end colour over
-// the whole widget, drawn once into an off-screen image and copied on every repaint.
+// the whole widget, worked out once into an off-screen line of colours and spread over the
+// widget on every repaint (unbuffered: worked out on every repaint).
 
 #include "platform/TSRGradient.h"
 
@@ -50,5 +51,5 @@ private:
     TGradientDirection direction_ = TGradientDirection::gdDownRight;
     int stepWidth_ = 1;
     bool buffered_ = true;
-    QImage buffer_; // null until the next paint builds it
+    QImage buffer_; // the line of band colours; null until the next paint builds it
 };

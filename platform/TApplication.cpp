@@ -1,11 +1,11 @@
 #include "platform/TApplication.h"
 
+#include "platform/ImageDecoding.h"
 #include "platform/PlatformText.h"
 #include "platform/QtConvert.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 
 #include <cstdio>
@@ -29,6 +29,10 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize() {
     if (!qt_) {
         qt_ = std::make_unique<QtState>();
+        // The controls' own font by default: a control that lays out text before it is
+        // given its font (an edit box does so when made) would otherwise load the desktop's
+        // font, and its fallbacks, for nothing.
+        QApplication::setFont(ToQFont(TFont{}));
     }
     SetTitle(title_);
     SetVersion(version_);
@@ -53,9 +57,7 @@ void TApplication::SetVersion(const std::string& version) {
 void TApplication::SetIcon(std::span<const std::uint8_t> png) {
     icon_ = png;
     if (qt_ && !png.empty()) {
-        QImage image;
-        image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG");
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DecodeImage(png, "PNG"))));
     }
 }
 
