@@ -67,10 +67,10 @@ background_is_drawn() {
     [ "$seen" = "$expected" ]
 }
 wait_for "the gradient and the title banner" background_is_drawn
-"$probe" "$window" --save window-xvfb.png && echo "e2e: window saved as $PWD/window-xvfb.png"
 
 xdotool type --delay 50 "88"
 wait_for "typed digits in the answer box" box_shows_digits
+"$probe" "$window" --save window-xvfb.png && echo "e2e: window saved as $PWD/window-xvfb.png"
 
 xdotool key Return
 wait_for "the box emptied by Enter" box_has_no_digits
