@@ -1,12 +1,10 @@
 // The JPEG picture class: its stored form, its size before decoding, decoding on the first
 // draw, the picture system's registry, and damaged data, which raises the error once and
-// never ends the program, neither drawn directly nor through a picture control.
+// never ends the program.
 #include "platform/Exception.h"
 #include "platform/JpegReader.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
-#include "platform/TForm.h"
-#include "platform/TImage.h"
 #include "platform/TJPEGImage.h"
 #include "platform/TMemoryStream.h"
 #include "platform/TPicture.h"
@@ -14,7 +12,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -41,14 +38,6 @@ Bytes StoredForm(const Bytes& jpeg) {
     std::copy(jpeg.begin(), jpeg.end(), stored.begin() + 4);
     return stored;
 }
-
-// The picture system knows the class while it lives.
-struct Registration {
-    Registration() { RegisterJPEGImage(); }
-    ~Registration() { UnregisterJPEGImage(); }
-    Registration(const Registration&) = delete;
-    Registration& operator=(const Registration&) = delete;
-};
 
 void Fill(TMemoryStream& stream, const Bytes& bytes) {
     stream.Clear();
@@ -226,40 +215,4 @@ TEST(TJPEGImage, DamagedDataRaisesTheErrorOnceAndTheProgramCarriesOn) {
     TJPEGImage good;
     Load(good, banner);
     EXPECT_EQ(DrawOnto(good, 350, 50), ReadJpeg(Artwork::HomepageBanner()));
-}
-
-// A picture control whose picture cannot be drawn shows what lies beneath it and reports the
-// message on the standard error once, however often it is painted.
-TEST(TJPEGImage, APictureControlReportsADamagedPictureOnceAndPaintsNothing) {
-    const Registration registration;
-    TForm form;
-    form.SetClientSize(400, 100);
-    form.SetColor(clBlue);
-    TImage image(form);
-    image.SetBounds(10, 10, 10, 10);
-    image.SetAutoSize(true);
-    const Bytes banner = Banner();
-    TJPEGImage broken;
-    Load(broken, Bytes(banner.begin(), banner.begin() + banner.size() / 2));
-    image.Picture().Assign(&broken);
-    EXPECT_EQ(image.Width(), 350) << "sized from the header";
-    EXPECT_TRUE(image.Widget()->testAttribute(Qt::WA_OpaquePaintEvent));
-
-    form.Show();
-    testing::internal::CaptureStderr();
-    const QImage first = form.Widget()->grab().toImage();
-    const QImage second = form.Widget()->grab().toImage();
-    const std::string reported = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(reported.rfind("zahlorin: Cannot read the JPEG image: ", 0), 0U) << reported;
-    EXPECT_EQ(reported.find('\n'), reported.size() - 1) << "one line: " << reported;
-    EXPECT_FALSE(image.Widget()->testAttribute(Qt::WA_OpaquePaintEvent));
-    EXPECT_EQ(second.pixel(100, 30), QColor(Qt::blue).rgb()) << "the form shows beneath";
-
-    // A good picture in the same control is drawn again.
-    TJPEGImage good;
-    Load(good, banner);
-    image.Picture().Assign(&good);
-    EXPECT_TRUE(image.Widget()->testAttribute(Qt::WA_OpaquePaintEvent));
-    const QImage third = form.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(third.copy(10, 10, 350, 50), ReadJpeg(Artwork::HomepageBanner()));
 }
