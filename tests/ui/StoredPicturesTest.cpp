@@ -105,7 +105,7 @@ TEST(StoredPictures, TheHomepageBannerDecodesOnTheFirstPaint) {
     EXPECT_TRUE(jpeg->Decoded());
 }
 
-// What the desktop shows for the program: the icon from the embedded artwork.
+// Each picture button carries its own glyph: 40 pixels wide for a table, 55 for a limit.
 TEST(StoredPictures, TheButtonGlyphsComeFromTheArtwork) {
     TForm1 form;
     struct Case {
