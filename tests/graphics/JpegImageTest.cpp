@@ -110,12 +110,12 @@ TEST(TJPEGImage, TheStoredFormIsWrittenBackByteForByte) {
     EXPECT_EQ(Written(jpeg), StoredForm(Banner())) << "decoding keeps the bytes";
 
     // A stored form announcing more bytes than follow is a read error, not a picture.
-    Bytes cut = StoredForm(Banner());
-    cut.resize(cut.size() - 10);
+    const Bytes whole = StoredForm(Banner());
+    const Bytes cut(whole.begin(), whole.end() - 10);
     TMemoryStream stream;
     Fill(stream, cut);
-    TJPEGImage short_;
-    EXPECT_THROW(short_.ReadData(stream), Exception);
+    TJPEGImage announced;
+    EXPECT_THROW(announced.ReadData(stream), Exception);
 }
 
 TEST(TJPEGImage, LoadFromStreamTakesTheBytesFromThePositionOn) {
