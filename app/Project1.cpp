@@ -1,15 +1,11 @@
 // The main block: start-up of the program.
 
-#include "platform/FontSubstitutes.h"
 #include "platform/TApplication.h"
-#include "ui/Unit1.h"
+#include "ui/Startup.h"
 
 int main() {
-    Application->Initialize();
-    InstallFontSubstitutes();
-    Application->SetTitle("Zahlorin");
-    Application->SetVersion(ZAHLORIN_VERSION);
-    Application->CreateForm(Form1);
+    StartUp(ZAHLORIN_VERSION);
     Application->Run();
+    ShutDown();
     return 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <stdexcept>
+#include "platform/Exception.h"
 
-// Raised by ReadJpeg for JPEG data that cannot be decoded; what() says why.
-class EJpegError : public std::runtime_error {
+// JPEG data that cannot be decoded (raised by ReadJpeg and TJPEGImage); the message says why.
+class EJpegError : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 10> Texts = {
+constexpr std::array<std::string_view, 11> Texts = {
     "Stream read error",
     "Stream write error",
     "Cannot open file \"%1\"",
@@ -15,6 +15,7 @@ constexpr std::array<std::string_view, 10> Texts = {
     "Unknown picture class %1",
     "Unsupported clipboard format",
     "Bitmap image is not valid",
+    "zahlorin: %1",
 };
 
 } // namespace

@@ -15,6 +15,7 @@ enum class TPlatformText {
     UnknownClass,               // "Unknown picture class %1"
     UnsupportedClipboardFormat, // "Unsupported clipboard format"
     InvalidBitmap,              // "Bitmap image is not valid"
+    ShownError,                 // "zahlorin: %1", an error reported on the standard error
 };
 
 std::string PlatformText(TPlatformText Text, std::string_view Arg1 = {},

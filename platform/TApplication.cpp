@@ -1,8 +1,14 @@
 #include "platform/TApplication.h"
 
+#include "platform/ImageDecoding.h"
+#include "platform/PlatformText.h"
 #include "platform/QtConvert.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include <cstdio>
 
 // QApplication keeps references to argc and argv, so they live beside it.
 struct TApplication::QtState {
@@ -23,9 +29,14 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize() {
     if (!qt_) {
         qt_ = std::make_unique<QtState>();
+        // The controls' own font by default: a control that lays out text before it is
+        // given its font (an edit box does so when made) would otherwise load the desktop's
+        // font, and its fallbacks, for nothing.
+        QApplication::setFont(ToQFont(TFont{}));
     }
     SetTitle(title_);
     SetVersion(version_);
+    SetIcon(icon_);
 }
 
 void TApplication::SetTitle(const std::string& title) {
@@ -41,6 +52,18 @@ void TApplication::SetVersion(const std::string& version) {
     if (qt_ && !version.empty()) {
         QCoreApplication::setApplicationVersion(ToQString(version));
     }
+}
+
+void TApplication::SetIcon(std::span<const std::uint8_t> png) {
+    icon_ = png;
+    if (qt_ && !png.empty()) {
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DecodeImage(png, "PNG"))));
+    }
+}
+
+void TApplication::ShowException(const Exception& error) {
+    const std::string line = PlatformText(TPlatformText::ShownError, error.message());
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void TApplication::Run() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/Exception.h"
 #include "platform/TForm.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,13 @@ public:
     // The name the desktop shows for the program (task bar, window class).
     void SetTitle(const std::string& title);
     void SetVersion(const std::string& version);
+    // The icon of every window and of the task bar entry, from the bytes of a PNG file,
+    // which must outlive the application object.
+    void SetIcon(std::span<const std::uint8_t> png);
+
+    // Reports an error that nobody caught, such as a picture that cannot be drawn, on the
+    // standard error stream as "zahlorin: <message>". The program goes on.
+    void ShowException(const Exception& error);
 
     template <class T> void CreateForm(T*& reference) {
         auto form = std::make_unique<T>();
@@ -37,6 +47,7 @@ private:
     std::vector<std::unique_ptr<TForm>> forms_;
     std::string title_;
     std::string version_;
+    std::span<const std::uint8_t> icon_;
 };
 
 extern TApplication* Application;

@@ -1,6 +1,7 @@
 #include "platform/TBitmap.h"
 
 #include "platform/GdiBitmaps.h"
+#include "platform/ImageDecoding.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
 #include "platform/TCanvas.h"
@@ -138,8 +139,8 @@ void TBitmap::LoadFromStream(TStream& Stream) {
         Stream.ReadBuffer(Copy.data() + FileHeaderSize, Rest);
         Bytes = Copy.data();
     }
-    QImage Image;
-    if (!Image.loadFromData(Bytes, static_cast<int>(FileSize), "BMP"))
+    const QImage Image = DecodeImage({Bytes, FileSize}, "BMP");
+    if (Image.isNull())
         throw EInvalidGraphic(PlatformText(TPlatformText::InvalidBitmap));
     SetImage(Image);
 }

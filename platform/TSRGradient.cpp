@@ -1,132 +1,46 @@
 #include "platform/TSRGradient.h"
 
-#include <QPaintEvent>
-#include <QPainter>
+#include "platform/GradientWidget.h"
+#include "platform/TWinControl.h"
 
-#include <cstddef>
-
-namespace {
-
-QRgb StartRgb(TStartColor color) {
-    switch (color) {
-    case TStartColor::scAqua:
-        return qRgb(0, 255, 255);
-    case TStartColor::scBlue:
-        return qRgb(0, 0, 255);
-    case TStartColor::scFuchsia:
-        return qRgb(255, 0, 255);
-    case TStartColor::scLime:
-        return qRgb(0, 255, 0);
-    case TStartColor::scRed:
-        return qRgb(255, 0, 0);
-    case TStartColor::scWhite:
-        return qRgb(255, 255, 255);
-    case TStartColor::scYellow:
-        return qRgb(255, 255, 0);
-    }
-    return qRgb(0, 255, 0);
+TSRGradient::TSRGradient(TWinControl& parent)
+    : TControl(new GradientWidget(parent.Widget()), false) {
+    gradient_ = static_cast<GradientWidget*>(Widget());
 }
 
-QRgb EndRgb(TEndColor color) {
-    return color == TEndColor::ecWhite ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+TGradientStyle TSRGradient::Style() const {
+    return gradient_->Style();
 }
-
-int Step(int from, int to, int i) {
-    return from + (to - from) * i / (TSRGradient::kColorCount - 1);
-}
-
-} // namespace
-
-TSRGradient::TSRGradient(QWidget* parent) : QWidget(parent) {
-    // The bands cover every pixel, so nothing behind the control needs painting first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
 void TSRGradient::SetStyle(TGradientStyle style) {
-    style_ = style;
-    SettingChanged();
+    gradient_->SetStyle(style);
 }
-
+TStartColor TSRGradient::StartColor() const {
+    return gradient_->StartColor();
+}
 void TSRGradient::SetStartColor(TStartColor color) {
-    startColor_ = color;
-    SettingChanged();
+    gradient_->SetStartColor(color);
 }
-
+TEndColor TSRGradient::EndColor() const {
+    return gradient_->EndColor();
+}
 void TSRGradient::SetEndColor(TEndColor color) {
-    endColor_ = color;
-    SettingChanged();
+    gradient_->SetEndColor(color);
 }
-
+TGradientDirection TSRGradient::Direction() const {
+    return gradient_->Direction();
+}
 void TSRGradient::SetDirection(TGradientDirection direction) {
-    direction_ = direction;
-    SettingChanged();
+    gradient_->SetDirection(direction);
 }
-
+int TSRGradient::StepWidth() const {
+    return gradient_->StepWidth();
+}
 void TSRGradient::SetStepWidth(int stepWidth) {
-    stepWidth_ = stepWidth;
-    SettingChanged();
+    gradient_->SetStepWidth(stepWidth);
 }
-
+bool TSRGradient::Buffered() const {
+    return gradient_->Buffered();
+}
 void TSRGradient::SetBuffered(bool buffered) {
-    buffered_ = buffered;
-    SettingChanged();
-}
-
-TSRGradient::ColorTable TSRGradient::Colors() const {
-    const QRgb from = StartRgb(startColor_);
-    const QRgb to = EndRgb(endColor_);
-    ColorTable table{};
-    for (int i = 0; i < kColorCount; ++i) {
-        table[static_cast<std::size_t>(i)] =
-            qRgb(Step(qRed(from), qRed(to), i), Step(qGreen(from), qGreen(to), i),
-                 Step(qBlue(from), qBlue(to), i));
-    }
-    return table;
-}
-
-// 256 bands, each Trunc(extent / 255 + 1) rows (or columns) thick, painted in table order so
-// that each one covers the start of the one before. Band 0 starts at 0 and band i at
-// Trunc((i - 1) * extent / 255), with the quotient held in single precision: the bands
-// overlap, band 0 is hidden under band 1, and the first entry never shows.
-QImage TSRGradient::Render() const {
-    const bool vertical = style_ == TGradientStyle::gsVertical;
-    const int extent = vertical ? height() : width();
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(EndRgb(endColor_));
-    const ColorTable colors = Colors();
-    const float quotient = static_cast<float>(extent) / 255.0f;
-    const int thickness = static_cast<int>(quotient + 1.0f);
-    QPainter painter(&image);
-    for (int i = 0; i < kColorCount; ++i) {
-        const int start = i == 0 ? 0 : static_cast<int>(static_cast<float>(i - 1) * quotient);
-        const QRect band =
-            vertical ? QRect(0, start, width(), thickness) : QRect(start, 0, thickness, height());
-        painter.fillRect(band, QColor(colors[static_cast<std::size_t>(i)]));
-    }
-    painter.end();
-    if (direction_ == TGradientDirection::gdUpLeft) {
-        image.mirror(!vertical, vertical);
-    }
-    return image;
-}
-
-void TSRGradient::SettingChanged() {
-    buffer_ = QImage();
-    update();
-}
-
-void TSRGradient::resizeEvent(QResizeEvent*) {
-    buffer_ = QImage();
-}
-
-void TSRGradient::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    if (!buffered_) {
-        painter.drawImage(event->rect(), Render(), event->rect());
-        return;
-    }
-    if (buffer_.isNull()) {
-        buffer_ = Render();
-    }
-    painter.drawImage(0, 0, buffer_);
+    gradient_->SetBuffered(buffered);
 }

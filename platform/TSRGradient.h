@@ -1,14 +1,8 @@
 #pragma once
 
-// A gradient-fill control: 256 bands running from a start colour to an end colour over the
-// whole control, drawn once into an off-screen image and copied on every repaint.
+#include "platform/TControl.h"
 
-#include <QImage>
-#include <QRgb>
-#include <QWidget>
-
-#include <array>
-
+// The settings of the gradient control.
 enum class TGradientStyle { gsHorizontal, gsVertical };
 
 // Pure colours the gradient can start from.
@@ -20,44 +14,29 @@ enum class TEndColor { ecBlack, ecWhite };
 // gdUpLeft at the bottom or right edge.
 enum class TGradientDirection { gdDownRight, gdUpLeft };
 
-class TSRGradient : public QWidget {
-    Q_OBJECT
+class GradientWidget;
+class TWinControl;
+
+// A gradient fill painted on its parent, meant as a window's background: created first, it
+// lies below every other control and covers the whole of its rectangle.
+class TSRGradient : public TControl {
 public:
-    static constexpr int kColorCount = 256;
-    using ColorTable = std::array<QRgb, kColorCount>;
+    explicit TSRGradient(TWinControl& parent);
 
-    explicit TSRGradient(QWidget* parent = nullptr);
-
-    TGradientStyle Style() const { return style_; }
+    TGradientStyle Style() const;
     void SetStyle(TGradientStyle style);
-    TStartColor StartColor() const { return startColor_; }
+    TStartColor StartColor() const;
     void SetStartColor(TStartColor color);
-    TEndColor EndColor() const { return endColor_; }
+    TEndColor EndColor() const;
     void SetEndColor(TEndColor color);
-    TGradientDirection Direction() const { return direction_; }
+    TGradientDirection Direction() const;
     void SetDirection(TGradientDirection direction);
     // Kept for the design; the band layout does not depend on it.
-    int StepWidth() const { return stepWidth_; }
+    int StepWidth() const;
     void SetStepWidth(int stepWidth);
-    bool Buffered() const { return buffered_; }
+    bool Buffered() const;
     void SetBuffered(bool buffered);
 
-    // Entry i runs linearly from the start colour (0) to the end colour (255).
-    ColorTable Colors() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    QImage Render() const;
-    void SettingChanged();
-
-    TGradientStyle style_ = TGradientStyle::gsVertical;
-    TStartColor startColor_ = TStartColor::scLime;
-    TEndColor endColor_ = TEndColor::ecBlack;
-    TGradientDirection direction_ = TGradientDirection::gdDownRight;
-    int stepWidth_ = 1;
-    bool buffered_ = true;
-    QImage buffer_; // null until the next paint builds it
+    GradientWidget* gradient_;
 };

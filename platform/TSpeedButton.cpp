@@ -11,4 +11,9 @@ TSpeedButton::TSpeedButton(TWinControl& parent)
             onClick_(this);
         }
     });
+    glyph_.OnChange = [this](TGraphic*) {
+        if (Widget()) {
+            button_->SetGlyph(glyph_.Image());
+        }
+    };
 }

@@ -7,6 +7,7 @@
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
+#include "platform/TSRGradient.h"
 #include "platform/TSpeedButton.h"
 #include "practice/TPractice.h"
 
@@ -23,7 +24,7 @@ public:
     TButton* Button1;
     TLabel* Label3;
     TLabel* Label4;
-    // SRGradient1, the background, joins here; it is created first of all controls.
+    TSRGradient* SRGradient1; // the background, created first of all controls
     TButton* Button2;
     TImage* Image1;
     TImage* Image2;

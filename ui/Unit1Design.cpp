@@ -1,6 +1,8 @@
 // The design of the main window: every control with its place, size, texts, font, colours
 // and settings, created in design order, which is also the stacking order.
 
+#include "resources/Artwork.h"
+#include "ui/StoredPictures.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -17,21 +19,31 @@ struct PictureButton {
     int Width;
     const char* Hint;
     const char* Shows; // the text of its picture, for screen readers
+    Artwork::Bytes (*Glyph)(int);
+    int GlyphNumber;
 };
 
 constexpr PictureButton PictureButtons[] = {
-    {&TForm1::SpeedButton1, "SpeedButton1", 9, 45, "Hier lernen Sie mit x 2.", "x 2"},
-    {&TForm1::SpeedButton2, "SpeedButton2", 60, 45, "Hier lernen Sie mit x 3.", "x 3"},
-    {&TForm1::SpeedButton3, "SpeedButton3", 111, 45, "Hier lernen Sie mit x 4.", "x 4"},
-    {&TForm1::SpeedButton4, "SpeedButton4", 163, 45, "Hier lernen Sie mit x 5.", "x 5"},
-    {&TForm1::SpeedButton5, "SpeedButton5", 215, 45, "Hier lernen Sie mit x 6.", "x 6"},
-    {&TForm1::SpeedButton6, "SpeedButton6", 267, 45, "Hier lernen Sie mit x 7.", "x 7"},
-    {&TForm1::SpeedButton7, "SpeedButton7", 319, 45, "Hier lernen Sie mit x 8.", "x 8"},
-    {&TForm1::SpeedButton8, "SpeedButton8", 371, 45, "Hier lernen Sie mit x 9.", "x 9"},
+    {&TForm1::SpeedButton1, "SpeedButton1", 9, 45, "Hier lernen Sie mit x 2.", "x 2",
+     Artwork::TableGlyph, 2},
+    {&TForm1::SpeedButton2, "SpeedButton2", 60, 45, "Hier lernen Sie mit x 3.", "x 3",
+     Artwork::TableGlyph, 3},
+    {&TForm1::SpeedButton3, "SpeedButton3", 111, 45, "Hier lernen Sie mit x 4.", "x 4",
+     Artwork::TableGlyph, 4},
+    {&TForm1::SpeedButton4, "SpeedButton4", 163, 45, "Hier lernen Sie mit x 5.", "x 5",
+     Artwork::TableGlyph, 5},
+    {&TForm1::SpeedButton5, "SpeedButton5", 215, 45, "Hier lernen Sie mit x 6.", "x 6",
+     Artwork::TableGlyph, 6},
+    {&TForm1::SpeedButton6, "SpeedButton6", 267, 45, "Hier lernen Sie mit x 7.", "x 7",
+     Artwork::TableGlyph, 7},
+    {&TForm1::SpeedButton7, "SpeedButton7", 319, 45, "Hier lernen Sie mit x 8.", "x 8",
+     Artwork::TableGlyph, 8},
+    {&TForm1::SpeedButton8, "SpeedButton8", 371, 45, "Hier lernen Sie mit x 9.", "x 9",
+     Artwork::TableGlyph, 9},
     {&TForm1::SpeedButton10, "SpeedButton10", 494, 60,
-     "Hier können Sie bestimmen, ob Sie bis 20 lernen wollen.", "Bis 20"},
+     "Hier können Sie bestimmen, ob Sie bis 20 lernen wollen.", "Bis 20", Artwork::LimitGlyph, 20},
     {&TForm1::SpeedButton9, "SpeedButton9", 428, 61,
-     "Hier können Sie bestimmen, ob Sie bis 10 lernen wollen.", "Bis 10"},
+     "Hier können Sie bestimmen, ob Sie bis 10 lernen wollen.", "Bis 10", Artwork::LimitGlyph, 10},
 };
 
 constexpr int PictureButtonTop = 7;
@@ -45,8 +57,16 @@ void TForm1::CreateControls() {
     SetPosition(poScreenCenter);
     SetColor(clBtnFace);
 
-    // The background, SRGradient1 (0, 0, 601 x 350), is to be created here, first, so that
-    // every other control lies above it.
+    // The background comes first, so that every other control lies above it. It is one
+    // pixel wider and taller than the client area.
+    SRGradient1 = Create<TSRGradient>(*this, "SRGradient1");
+    SRGradient1->SetBounds(0, 0, 601, 350);
+    SRGradient1->SetStyle(TGradientStyle::gsVertical);
+    SRGradient1->SetStartColor(TStartColor::scLime);
+    SRGradient1->SetEndColor(TEndColor::ecBlack);
+    SRGradient1->SetDirection(TGradientDirection::gdDownRight);
+    SRGradient1->SetStepWidth(1);
+    SRGradient1->SetBuffered(true);
 
     Label1 = Create<TLabel>(*this, "Label1");
     Label1->SetBounds(12, 74, 96, 109);
@@ -77,10 +97,14 @@ void TForm1::CreateControls() {
     Image1->SetCursor(crHandPoint);
     Image1->SetHint("Hier geht's, zu meiner Homepage!");
     Image1->SetAccessibleName("Homepage");
+    Image1->SetAutoSize(true);
+    ReadStoredPicture(Image1->Picture(), "TJPEGImage", Artwork::HomepageBanner());
 
     Image2 = Create<TImage>(*this, "Image2");
     Image2->SetBounds(93, 8, 400, 60);
+    Image2->SetAutoSize(true);
     Image2->SetTransparent(true);
+    ReadStoredPicture(Image2->Picture(), "TGIFImage", Artwork::TitleBanner());
     Image2->SetAccessibleName("Zahlorin v 1.0 Beta");
 
     Label9 = Create<TLabel>(*this, "Label9");
@@ -168,6 +192,7 @@ void TForm1::CreateControls() {
         button->SetCursor(crHandPoint);
         button->SetHint(entry.Hint);
         button->SetAccessibleName(entry.Shows);
+        ReadGlyph(button->Glyph(), entry.Glyph(entry.GlyphNumber));
         this->*entry.Member = button;
     }
 

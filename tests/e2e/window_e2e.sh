@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# End to end in a real X server (Xvfb): the built program opens its window with its title
-# and client size, digits typed on the keyboard land in the answer box, Enter judges and
-# empties it, and Alt+K ends the program with exit status 0.
+# End to end in a real X server (Xvfb): the built program opens its window with its title,
+# client size and icon, the gradient background and the black title banner show, digits
+# typed on the keyboard land in the answer box, Enter judges and empties it, and Alt+K ends
+# the program with exit status 0. The window is saved as window-xvfb.png in the working folder.
 # Usage: window_e2e.sh PROGRAM SCREEN-PROBE
 set -euo pipefail
 
@@ -50,11 +51,26 @@ width=$(awk '/^ *Width:/ {print $2}' <<<"$geometry")
 height=$(awk '/^ *Height:/ {print $2}' <<<"$geometry")
 [ "$width" = 600 ] && [ "$height" = 349 ] || fail "client area is ${width}x${height}, not 600x349"
 
+xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '= 32, 32, ' ||
+    fail "the window has no 32 x 32 icon"
+
 xdotool windowfocus --sync "$window"
 wait_for "an empty green answer box" box_is_empty
 
+# The background's derived greens (top row 254, row 100 181, row 200 108, last row black) at
+# the left and right edges, and the title banner's black corners.
+background_is_drawn() {
+    local expected="0 254 0|0 254 0|0 181 0|0 181 0|0 108 0|0 108 0|0 0 0|0 0 0|0 0 0|0 0 0"
+    local seen
+    seen=$("$probe" "$window" --pixels 5,0 590,0 5,100 590,100 5,200 590,200 5,348 599,348 \
+        94,9 491,66 | paste -sd'|')
+    [ "$seen" = "$expected" ]
+}
+wait_for "the gradient and the title banner" background_is_drawn
+
 xdotool type --delay 50 "88"
 wait_for "typed digits in the answer box" box_shows_digits
+"$probe" "$window" --save window-xvfb.png && echo "e2e: window saved as $PWD/window-xvfb.png"
 
 xdotool key Return
 wait_for "the box emptied by Enter" box_has_no_digits

@@ -1,6 +1,6 @@
 // The window background: every row's green against a formula worked out independently of the
 // band painting, on a grab of the control as the window shows it.
-#include "platform/TSRGradient.h"
+#include "platform/GradientWidget.h"
 
 #include <QImage>
 #include <QWidget>
@@ -38,29 +38,29 @@ void ExpectDerivedRows(const QImage& grab, int rows, int columns, int height) {
     }
 }
 
-std::unique_ptr<TSRGradient> DesignGradient() {
-    auto gradient = std::make_unique<TSRGradient>();
+std::unique_ptr<GradientWidget> DesignGradient() {
+    auto gradient = std::make_unique<GradientWidget>();
     gradient->setGeometry(0, 0, 601, 350);
     return gradient;
 }
 
 } // namespace
 
-TEST(TSRGradient, DesignSettingsAreTheDefaults) {
-    const TSRGradient gradient;
+TEST(GradientWidget, DesignSettingsAreTheDefaults) {
+    const GradientWidget gradient;
     EXPECT_EQ(gradient.Style(), TGradientStyle::gsVertical);
     EXPECT_EQ(gradient.StartColor(), TStartColor::scLime);
     EXPECT_EQ(gradient.EndColor(), TEndColor::ecBlack);
     EXPECT_EQ(gradient.Direction(), TGradientDirection::gdDownRight);
     EXPECT_EQ(gradient.StepWidth(), 1);
     EXPECT_TRUE(gradient.Buffered());
-    const TSRGradient::ColorTable colors = gradient.Colors();
-    for (int i = 0; i < TSRGradient::kColorCount; ++i) {
+    const GradientWidget::ColorTable colors = gradient.Colors();
+    for (int i = 0; i < GradientWidget::kColorCount; ++i) {
         EXPECT_EQ(colors[static_cast<std::size_t>(i)], qRgb(0, 255 - i, 0)) << "entry " << i;
     }
 }
 
-TEST(TSRGradient, EveryRowShowsTheDerivedGreen) {
+TEST(GradientWidget, EveryRowShowsTheDerivedGreen) {
     const auto gradient = DesignGradient();
     const QImage grab = gradient->grab().toImage();
     ASSERT_EQ(grab.size(), QSize(601, 350));
@@ -88,14 +88,14 @@ TEST(TSRGradient, EveryRowShowsTheDerivedGreen) {
 
 // The control is one pixel wider and taller than the window's client area; the window colour
 // must not show anywhere, in particular not along the right and bottom edges.
-TEST(TSRGradient, CoversTheWholeClientArea) {
+TEST(GradientWidget, CoversTheWholeClientArea) {
     QWidget window;
     window.setFixedSize(600, 349);
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(255, 0, 255));
     window.setPalette(palette);
-    auto* gradient = new TSRGradient(&window);
+    auto* gradient = new GradientWidget(&window);
     gradient->setGeometry(0, 0, 601, 350);
     window.show();
     const QImage grab = window.grab().toImage();
@@ -105,7 +105,7 @@ TEST(TSRGradient, CoversTheWholeClientArea) {
 
 // The buffer is made for one size and one set of settings; a later size or setting must
 // show, not the stale picture.
-TEST(TSRGradient, RepaintsForNewSizesAndSettings) {
+TEST(GradientWidget, RepaintsForNewSizesAndSettings) {
     const auto gradient = DesignGradient();
     gradient->grab();
     for (const int height : {100, 255, 60, 511, 350}) {
@@ -121,14 +121,14 @@ TEST(TSRGradient, RepaintsForNewSizesAndSettings) {
     EXPECT_EQ(gradient->grab().toImage().pixel(5, 0), qRgb(255, 1, 1));
 }
 
-TEST(TSRGradient, UnbufferedPaintsTheSamePicture) {
+TEST(GradientWidget, UnbufferedPaintsTheSamePicture) {
     const auto gradient = DesignGradient();
     const QImage buffered = gradient->grab().toImage();
     gradient->SetBuffered(false);
     EXPECT_EQ(gradient->grab().toImage(), buffered);
 }
 
-TEST(TSRGradient, DirectionAndStyleTurnTheBands) {
+TEST(GradientWidget, DirectionAndStyleTurnTheBands) {
     const auto gradient = DesignGradient();
     gradient->SetDirection(TGradientDirection::gdUpLeft);
     QImage grab = gradient->grab().toImage();

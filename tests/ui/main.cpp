@@ -1,7 +1,8 @@
 // Test main for tests that need the Qt application: they run on Qt's offscreen platform,
-// with the program's font substitutes.
+// with the program's font substitutes and picture classes.
 
 #include "platform/FontSubstitutes.h"
+#include "ui/Startup.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     InstallFontSubstitutes();
+    RegisterPictureClasses(); // the window design names its pictures' classes
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,34 @@
+#include "ui/StoredPictures.h"
+
+#include "platform/TBitmap.h"
+#include "platform/TMemoryStream.h"
+#include "platform/TPicture.h"
+
+#include <cstdint>
+
+void WriteStoredPicture(TStream& Stream, std::string_view ClassName, Artwork::Bytes Data) {
+    const auto NameLength = static_cast<std::uint8_t>(ClassName.size());
+    Stream.WriteBuffer(&NameLength, 1);
+    Stream.WriteBuffer(ClassName.data(), NameLength);
+    const std::uint8_t Length[4] = {
+        static_cast<std::uint8_t>(Data.size()), static_cast<std::uint8_t>(Data.size() >> 8),
+        static_cast<std::uint8_t>(Data.size() >> 16), static_cast<std::uint8_t>(Data.size() >> 24)};
+    Stream.WriteBuffer(Length, sizeof Length);
+    Stream.WriteBuffer(Data.data(), static_cast<std::int64_t>(Data.size()));
+}
+
+void ReadStoredPicture(TPicture& Picture, std::string_view ClassName, Artwork::Bytes Data) {
+    TMemoryStream Stream;
+    // One allocation: class name, length and bytes.
+    Stream.SetSize(static_cast<std::int64_t>(1 + ClassName.size() + 4 + Data.size()));
+    WriteStoredPicture(Stream, ClassName, Data);
+    Stream.SetPosition(0);
+    Picture.ReadData(Stream);
+}
+
+void ReadGlyph(TBitmap& Glyph, Artwork::Bytes Bmp) {
+    TMemoryStream Stream;
+    Stream.Write(Bmp.data(), static_cast<std::int64_t>(Bmp.size()));
+    Stream.SetPosition(0);
+    Glyph.LoadFromStream(Stream);
+}
