@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 11> Texts = {
+constexpr std::array<std::string_view, 12> Texts = {
     "Stream read error",
     "Stream write error",
     "Cannot open file \"%1\"",
@@ -16,6 +16,8 @@ constexpr std::array<std::string_view, 11> Texts = {
     "Unsupported clipboard format",
     "Bitmap image is not valid",
     "zahlorin: %1",
+    "zahlorin: no display found (DISPLAY is not set); to run without one, use: xvfb-run -a "
+    "zahlorin",
 };
 
 } // namespace

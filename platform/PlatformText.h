@@ -16,6 +16,7 @@ enum class TPlatformText {
     UnsupportedClipboardFormat, // "Unsupported clipboard format"
     InvalidBitmap,              // "Bitmap image is not valid"
     ShownError,                 // "zahlorin: %1", an error reported on the standard error
+    NoDisplay,                  // "zahlorin: no display found; ..."
 };
 
 std::string PlatformText(TPlatformText Text, std::string_view Arg1 = {},

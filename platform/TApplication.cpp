@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstdlib>
 
 // QApplication keeps references to argc and argv, so they live beside it.
 struct TApplication::QtState {
@@ -23,11 +24,31 @@ TApplication TheApplication;
 }
 TApplication* Application = &TheApplication;
 
+namespace {
+
+bool HasEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Without a display Qt's X11 and Wayland plugins abort the process with a core dump; say
+// what is missing instead and end with a plain failure.
+void RequireDisplay() {
+    if (HasEnv("QT_QPA_PLATFORM") || HasEnv("DISPLAY") || HasEnv("WAYLAND_DISPLAY")) {
+        return;
+    }
+    std::fprintf(stderr, "%s\n", PlatformText(TPlatformText::NoDisplay).c_str());
+    std::exit(1);
+}
+
+} // namespace
+
 TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
     if (!qt_) {
+        RequireDisplay();
         qt_ = std::make_unique<QtState>();
         // The controls' own font by default: a control that lays out text before it is
         // given its font (an edit box does so when made) would otherwise load the desktop's
