@@ -1,5 +1,5 @@
-// Test main for tests that need the Qt application: they run on Qt's offscreen platform,
-// with the program's font substitutes and picture classes.
+// Test main of the window and practice-rule tests: they run on Qt's offscreen platform, with
+// the program's font substitutes and picture classes.
 
 #include "platform/FontSubstitutes.h"
 #include "ui/Startup.h"
