@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # gif-inspect's output, exit codes and raw files.
-# Usage: gif-inspect-test.sh GIF_INSPECT CORPUS_DIR DATA_DIR
+# Usage: giftool-test.sh GIF_INSPECT CORPUS_DIR DATA_DIR
 set -u
 tool=$1 corpus=$2 data=$3
 work=$(mktemp -d)
