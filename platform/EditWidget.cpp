@@ -1,7 +1,12 @@
 #include "platform/EditWidget.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QString>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -11,6 +16,29 @@ constexpr char Escape = '\x1b';
 // Characters beyond Latin-1 arrive as '?', as in a Windows ANSI program. (Code page 1252 has a
 // few more, such as the euro sign; the answer box's key filter refuses them all the same.)
 constexpr char Unmappable = '?';
+
+constexpr int BorderWidth = 2;
+// QLineEdit::cursorRect() reaches five pixels left of the caret position.
+constexpr int CaretOffset = 5;
+
+// Qt's own caret is turned off (zero width) so that only ours is drawn.
+class NoCaretStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // One instance for all edit boxes, owned by the Qt application.
+    static NoCaretStyle* Instance() {
+        static QPointer<NoCaretStyle> instance;
+        if (!instance) {
+            instance = new NoCaretStyle();
+            instance->setParent(QApplication::instance());
+        }
+        return instance;
+    }
+};
 
 char ControlCharacter(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
@@ -49,6 +77,67 @@ std::string TypedCharacters(const QKeyEvent& event) {
         result += ch.unicode() <= 0xFF ? static_cast<char>(ch.unicode()) : Unmappable;
     }
     return result;
+}
+
+EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
+    setStyle(NoCaretStyle::Instance());
+    setFrame(false);
+    // The text starts right inside the border.
+    setTextMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+    // As with Qt's caret, typing or moving the caret shows it at once.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { RestartCaret(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { RestartCaret(); });
+}
+
+QRect EditWidget::CaretRect() const {
+    if (!focused_ || isReadOnly()) {
+        return {};
+    }
+    const QRect around = cursorRect();
+    return QRect(around.left() + CaretOffset, around.top(), 1, around.height() - 1);
+}
+
+void EditWidget::RestartCaret() {
+    caretOn_ = focused_;
+    const int period = QApplication::cursorFlashTime() / 2;
+    if (focused_ && period > 0) {
+        blink_.start(period, this);
+    } else {
+        blink_.stop();
+    }
+    update();
+}
+
+void EditWidget::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    focused_ = true;
+    RestartCaret();
+}
+
+void EditWidget::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    focused_ = false;
+    RestartCaret();
+}
+
+void EditWidget::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != blink_.timerId()) {
+        QLineEdit::timerEvent(event);
+        return;
+    }
+    caretOn_ = !caretOn_;
+    update(cursorRect());
+}
+
+void EditWidget::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+    if (caretOn_) {
+        const QColor base = palette().color(QPalette::Base);
+        painter.fillRect(CaretRect(),
+                         QColor(255 - base.red(), 255 - base.green(), 255 - base.blue()));
+    }
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* event) {

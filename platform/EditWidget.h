@@ -2,10 +2,14 @@
 
 #include "platform/TObject.h"
 
+#include <QBasicTimer>
 #include <QLineEdit>
 #include <string>
 
+class QFocusEvent;
 class QKeyEvent;
+class QPaintEvent;
+class QTimerEvent;
 
 // The characters a key event types, in code page 1252 as the original's key handlers see
 // them: Enter is '\r', Backspace '\b', Escape '\x1b', Ctrl+letter its control character
@@ -13,13 +17,32 @@ class QKeyEvent;
 std::string TypedCharacters(const QKeyEvent& event);
 
 // The answer box's widget: hands every typed character to OnKeyPress before inserting it.
+//
+// It draws its own sunken border (the original's two-pixel edge rather than the desktop
+// style's rounded frame) and its own caret, a solid line in the inverse of the box colour.
+// Qt inverts the pixels under its caret instead, and for a box as tall as this one it hands
+// that to a pool of threads, which it would start for the first paint.
 class EditWidget : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit EditWidget(QWidget* parent);
 
     TKeyPressEvent OnKeyPress;
     TObject* Sender = nullptr;
 
+    // Where the caret is drawn while it shows; empty while the box has no focus.
+    QRect CaretRect() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void RestartCaret();
+
+    bool focused_ = false;
+    bool caretOn_ = false;
+    QBasicTimer blink_;
 };

@@ -1,8 +1,6 @@
 #include "platform/FontSubstitutes.h"
 
-#include <QFont>
 #include <QString>
-#include <QStringList>
 #include <array>
 
 namespace {
@@ -10,33 +8,28 @@ namespace {
 struct FontSubstitute {
     const char* Face;
     const char* Substitute;
-    const char* Fallback;
-    int Stretch;
+    QFont::StyleHint Hint; // what Qt looks for where the substitute is not installed
+    int Stretch;           // horizontal stretch in per cent that keeps the design's widths
 };
 
 // Liberation Serif has the metrics of Times New Roman. Liberation Sans at 11 pixels is
 // wider than the narrow bitmap face "MS Sans Serif"; at 94 per cent it keeps the captions
 // inside their design widths (the check box caption is the tightest).
 constexpr std::array<FontSubstitute, 2> Substitutes{{
-    {"Times New Roman", "Liberation Serif", "DejaVu Serif", 100},
-    {"MS Sans Serif", "Liberation Sans", "DejaVu Sans", 94},
+    {"Times New Roman", "Liberation Serif", QFont::Serif, 100},
+    {"MS Sans Serif", "Liberation Sans", QFont::SansSerif, 94},
 }};
 
 } // namespace
 
-void InstallFontSubstitutes() {
-    for (const FontSubstitute& entry : Substitutes) {
-        const QStringList faces{QString::fromLatin1(entry.Substitute),
-                                QString::fromLatin1(entry.Fallback)};
-        QFont::insertSubstitutions(QString::fromLatin1(entry.Face), faces);
-    }
-}
-
-int FontStretchFor(const std::string& face) {
+QFont SubstituteFont(const std::string& face) {
     for (const FontSubstitute& entry : Substitutes) {
         if (face == entry.Face) {
-            return entry.Stretch;
+            QFont font(QString::fromLatin1(entry.Substitute));
+            font.setStyleHint(entry.Hint);
+            font.setStretch(entry.Stretch);
+            return font;
         }
     }
-    return 100;
+    return QFont(QString::fromStdString(face));
 }

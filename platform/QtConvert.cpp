@@ -21,10 +21,9 @@ QColor ToQColor(TColor color) {
 }
 
 QFont ToQFont(const TFont& font) {
-    QFont result(ToQString(font.Name));
+    QFont result = SubstituteFont(font.Name);
     result.setPixelSize(font.Height);
     result.setBold(font.Bold);
-    result.setStretch(FontStretchFor(font.Name));
     return result;
 }
 

@@ -6,7 +6,6 @@
 TEdit::TEdit(TWinControl& parent) : TWinControl(new EditWidget(parent.Widget())) {
     edit_ = static_cast<EditWidget*>(Widget());
     edit_->Sender = this;
-    edit_->setTextMargins(0, 0, 0, 0);
     edit_->setFocusPolicy(Qt::StrongFocus);
 }
 

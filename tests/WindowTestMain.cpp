@@ -1,7 +1,6 @@
 // Test main of the window and practice-rule tests: they run on Qt's offscreen platform, with
-// the program's font substitutes and picture classes.
+// the program's picture classes.
 
-#include "platform/FontSubstitutes.h"
 #include "ui/Startup.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    InstallFontSubstitutes();
     RegisterPictureClasses(); // the window design names its pictures' classes
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

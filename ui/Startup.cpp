@@ -1,7 +1,6 @@
 #include "ui/Startup.h"
 
 #include "gif/DFGif.h"
-#include "platform/FontSubstitutes.h"
 #include "platform/TApplication.h"
 #include "platform/TJPEGImage.h"
 #include "resources/Artwork.h"
@@ -20,7 +19,6 @@ void UnregisterPictureClasses() {
 void StartUp(const std::string& version) {
     RegisterPictureClasses();
     Application->Initialize();
-    InstallFontSubstitutes();
     Application->SetTitle("Zahlorin");
     Application->SetVersion(version);
     Application->SetIcon(Artwork::ProgramIcon());

@@ -137,7 +137,7 @@ TEST(DesignTest, EveryControlIsWhereTheDesignPutsIt) {
         }
 
         const QFont font = widget->font();
-        EXPECT_EQ(font.family().toStdString(), row.Font.Face);
+        EXPECT_EQ(control->Font().Name, row.Font.Face);
         EXPECT_EQ(QFontInfo(font).family().toStdString(), row.Font.Substitute);
         EXPECT_EQ(font.pixelSize(), row.Font.Height);
         EXPECT_EQ(font.bold(), row.Font.Bold);
