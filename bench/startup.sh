@@ -2,10 +2,14 @@
 # Start-up cost of the finished window against a bare Qt window of the same size:
 # whole-process runs on the offscreen platform, wall time by hyperfine and peak
 # memory by GNU time. Usage: bench/startup.sh [BUILD_DIR] (default build/release).
+#
+# The runs are taken in ROUNDS rounds of both programs in turn, so that a slow spell of a
+# shared machine falls on both; mean and median are over all runs of a program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 runs=${RUNS:-30}
+rounds=${ROUNDS:-5}
 export QT_QPA_PLATFORM=offscreen
 . tools/deps.sh
 zahlorin_install_packages hyperfine time
@@ -16,9 +20,13 @@ for exe in "$ours" "$bare"; do
     [ -x "$exe" ] || { echo "missing $exe: build with -DZAHLORIN_BUILD_BENCH=ON" >&2; exit 1; }
 done
 
-json=$(mktemp)
-trap 'rm -f "$json"' EXIT
-hyperfine -N --warmup 3 --runs "$runs" --export-json "$json" "$ours" "$bare" >/dev/null
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+per_round=$(((runs + rounds - 1) / rounds))
+for round in $(seq "$rounds"); do
+    hyperfine -N --warmup 2 --runs "$per_round" --export-json "$results/$round.json" \
+        "$ours" "$bare" >/dev/null
+done
 
 peak_kib() {
     local max=0 kib
@@ -31,12 +39,18 @@ peak_kib() {
 ours_kib=$(peak_kib "$ours")
 bare_kib=$(peak_kib "$bare")
 
-python3 - "$json" "$ours_kib" "$bare_kib" <<'PY'
-import json, sys
-runs = json.load(open(sys.argv[1]))["results"]
-ours, bare = (r["mean"] * 1000 for r in runs)
+python3 - "$results" "$ours_kib" "$bare_kib" <<'PY'
+import glob, json, statistics, sys
+times = ([], [])
+for path in glob.glob(sys.argv[1] + "/*.json"):
+    for side, result in zip(times, json.load(open(path))["results"]):
+        side.extend(t * 1000 for t in result["times"])
+(ours_mean, bare_mean) = (statistics.mean(t) for t in times)
+(ours_median, bare_median) = (statistics.median(t) for t in times)
 ours_kib, bare_kib = int(sys.argv[2]), int(sys.argv[3])
-print(f"window      {ours:8.1f} ms  {ours_kib / 1024:7.1f} MiB peak")
-print(f"bare window {bare:8.1f} ms  {bare_kib / 1024:7.1f} MiB peak")
-print(f"ratio       {ours / bare:8.2f} x   {(ours_kib - bare_kib) / 1024:+7.1f} MiB")
+print(f"{'':12}{'mean':>9}{'median':>10}{'peak':>12}   runs")
+print(f"window      {ours_mean:6.1f} ms {ours_median:6.1f} ms {ours_kib / 1024:7.1f} MiB   {len(times[0])}")
+print(f"bare window {bare_mean:6.1f} ms {bare_median:6.1f} ms {bare_kib / 1024:7.1f} MiB   {len(times[1])}")
+print(f"ratio       {ours_mean / bare_mean:6.2f} x  {ours_median / bare_median:6.2f} x "
+      f"{(ours_kib - bare_kib) / 1024:+7.1f} MiB")
 PY
