@@ -16,7 +16,8 @@ zahlorin_install_packages hyperfine time
 
 ours="$build/bench/startup_window"
 bare="$build/bench/bare_window"
-for exe in "$ours" "$bare"; do
+text="$build/bench/text_window" # the bare window with two labels: what text alone costs
+for exe in "$ours" "$bare" "$text"; do
     [ -x "$exe" ] || { echo "missing $exe: build with -DZAHLORIN_BUILD_BENCH=ON" >&2; exit 1; }
 done
 
@@ -25,7 +26,8 @@ trap 'rm -rf "$results"' EXIT
 per_round=$(((runs + rounds - 1) / rounds))
 for round in $(seq "$rounds"); do
     hyperfine -N --warmup 2 --runs "$per_round" --export-json "$results/$round.json" \
-        "$ours" "$bare" >/dev/null
+        "$ours" "$bare" "$text" >/dev/null 2>"$results/hyperfine.log" ||
+        { cat "$results/hyperfine.log" >&2; exit 1; }
 done
 
 peak_kib() {
@@ -39,18 +41,22 @@ peak_kib() {
 ours_kib=$(peak_kib "$ours")
 bare_kib=$(peak_kib "$bare")
 
-python3 - "$results" "$ours_kib" "$bare_kib" <<'PY'
+text_kib=$(peak_kib "$text")
+
+python3 - "$results" "$ours_kib" "$bare_kib" "$text_kib" <<'PY'
 import glob, json, statistics, sys
-times = ([], [])
+names = ("window", "bare window", "text window")
+times = ([], [], [])
 for path in glob.glob(sys.argv[1] + "/*.json"):
     for side, result in zip(times, json.load(open(path))["results"]):
         side.extend(t * 1000 for t in result["times"])
-(ours_mean, bare_mean) = (statistics.mean(t) for t in times)
-(ours_median, bare_median) = (statistics.median(t) for t in times)
-ours_kib, bare_kib = int(sys.argv[2]), int(sys.argv[3])
+means = [statistics.mean(t) for t in times]
+medians = [statistics.median(t) for t in times]
+mib = [int(kib) / 1024 for kib in sys.argv[2:5]]
 print(f"{'':12}{'mean':>9}{'median':>10}{'peak':>12}   runs")
-print(f"window      {ours_mean:6.1f} ms {ours_median:6.1f} ms {ours_kib / 1024:7.1f} MiB   {len(times[0])}")
-print(f"bare window {bare_mean:6.1f} ms {bare_median:6.1f} ms {bare_kib / 1024:7.1f} MiB   {len(times[1])}")
-print(f"ratio       {ours_mean / bare_mean:6.2f} x  {ours_median / bare_median:6.2f} x "
-      f"{(ours_kib - bare_kib) / 1024:+7.1f} MiB")
+for i, name in enumerate(names):
+    print(f"{name:12}{means[i]:6.1f} ms {medians[i]:6.1f} ms {mib[i]:7.1f} MiB   {len(times[i])}")
+for i in (0, 2):
+    print(f"{names[i] + ' ÷ bare':19}{means[i] / means[1]:5.2f} x  {medians[i] / medians[1]:5.2f} x "
+          f"{mib[i] - mib[1]:+6.1f} MiB")
 PY
