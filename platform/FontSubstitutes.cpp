@@ -28,6 +28,9 @@ QFont SubstituteFont(const std::string& face) {
             QFont font(QString::fromLatin1(entry.Substitute));
             font.setStyleHint(entry.Hint);
             font.setStretch(entry.Stretch);
+            // Latin text as the original drew it, glyph by glyph without kerning or
+            // ligatures; Qt still shapes scripts that need it.
+            font.setStyleStrategy(QFont::PreferNoShaping);
             return font;
         }
     }

@@ -197,6 +197,24 @@ TEST(DesignTest, TheAnswerBoxAndTheProductAreGreenWithYellowDigits) {
     EXPECT_FALSE(form.Label1->Widget()->autoFillBackground()) << "transparent";
 }
 
+// The controls draw Latin text glyph by glyph, without kerning, as the original's text
+// output did: "AV" is as wide as "A" and "V" side by side.
+TEST(DesignTest, TextIsDrawnWithoutKerning) {
+    TForm1 form;
+    for (const char* name : {"Label1", "Label9", "Panel1", "Button1"}) {
+        SCOPED_TRACE(name);
+        QFont font = form.FindComponent(name)->Widget()->font();
+        const QFontMetricsF metrics(font);
+        EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("AV"),
+                         metrics.horizontalAdvance("A") + metrics.horizontalAdvance("V"));
+        font.setStyleStrategy(QFont::PreferDefault);
+        const QFontMetricsF kerned(font);
+        EXPECT_LT(kerned.horizontalAdvance("AV"),
+                  kerned.horizontalAdvance("A") + kerned.horizontalAdvance("V"))
+            << "the face does kern this pair when asked to";
+    }
+}
+
 // Every caption at its design size fits its control with this machine's fonts.
 TEST(DesignTest, NoCaptionIsCutOff) {
     TForm1 form;
