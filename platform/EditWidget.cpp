@@ -1,12 +1,13 @@
 #include "platform/EditWidget.h"
 
+#include "platform/Edges.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QString>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -132,7 +133,8 @@ void EditWidget::timerEvent(QTimerEvent* event) {
 void EditWidget::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), true);
+    QRect border = rect();
+    DrawEdge(painter, border, SunkenEdge(palette()));
     if (caretOn_) {
         const QColor base = palette().color(QPalette::Base);
         painter.fillRect(CaretRect(),

@@ -1,11 +1,8 @@
 #include "platform/SpeedButtonWidget.h"
 
-#include <QPainter>
-#include <qdrawutil.h>
+#include "platform/Edges.h"
 
-namespace {
-constexpr int FrameWidth = 2;
-}
+#include <QPainter>
 
 SpeedButtonWidget::SpeedButtonWidget(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -32,9 +29,10 @@ void SpeedButtonWidget::SetGlyph(const QImage& glyph) {
 void SpeedButtonWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool down = isDown();
-    const QBrush face = palette().brush(QPalette::Button);
-    qDrawWinButton(&painter, rect(), palette(), down, &face);
-    PaintGlyph(painter, rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth), down);
+    QRect face = rect();
+    DrawEdge(painter, face, ButtonEdge(palette(), down));
+    painter.fillRect(face, palette().color(QPalette::Button));
+    PaintGlyph(painter, face, down);
 }
 
 void SpeedButtonWidget::PaintGlyph(QPainter& painter, const QRect& face, bool down) {
