@@ -2,7 +2,8 @@
 # Rebuilds the program's pictures in this folder. Run it on purpose after changing the look;
 # the outputs are committed and the build only embeds them.
 #
-# Needs ImageMagick 6 (convert, identify), python3 and the Liberation fonts (fonts-liberation2).
+# Needs ImageMagick 6 (convert, identify), jpegtran (libjpeg-turbo-progs), python3 and the
+# Liberation fonts (fonts-liberation2).
 # Every random texture is seeded, so a run on the same ImageMagick version gives the same files.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,8 +42,18 @@ convert -size 350x50 xc:'#4a0000' \( flame-text.png -morphology dilate disk:1.5 
 convert -size 350x50 gradient:'#fffbc0-#ff7a00' flame-text.png \
     -alpha off -compose copy_opacity -composite letters.png
 convert flames.png outline.png -compose over -composite letters.png -compose over -composite \
-    -strip -colorspace sRGB -type TrueColor -sampling-factor 2x2,1x1,1x1 -interlace Plane \
-    -quality 88 "$here/homepage-banner.jpg"
+    -strip -colorspace sRGB -type TrueColor -sampling-factor 2x2,1x1,1x1 \
+    -quality 88 banner.jpg
+# Progressive in four scans, the DC of all three components and then each component's AC
+# at full precision: without refinement scans it decodes in two thirds of the time of the
+# usual script. The coefficients are copied, so the pixels stay the same.
+cat > scans.txt <<'SCANS'
+0 1 2: 0 0 0 0;
+0: 1 63 0 0;
+1: 1 63 0 0;
+2: 1 63 0 0;
+SCANS
+jpegtran -copy none -optimize -scans scans.txt -outfile "$here/homepage-banner.jpg" banner.jpg
 identify -verbose "$here/homepage-banner.jpg" | grep -q 'Interlace: JPEG'
 
 # --- Button glyphs: dark italic figures on an orange textured ground --------------------------
