@@ -1,5 +1,6 @@
 #include "platform/TBitmap.h"
 
+#include "platform/BmpReader.h"
 #include "platform/GdiBitmaps.h"
 #include "platform/ImageDecoding.h"
 #include "platform/PlatformErrors.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -139,7 +142,9 @@ void TBitmap::LoadFromStream(TStream& Stream) {
         Stream.ReadBuffer(Copy.data() + FileHeaderSize, Rest);
         Bytes = Copy.data();
     }
-    const QImage Image = DecodeImage({Bytes, FileSize}, "BMP");
+    const std::span<const std::uint8_t> File{Bytes, FileSize};
+    std::optional<QImage> Plain = ReadPlainBmp(File);
+    const QImage Image = Plain ? std::move(*Plain) : DecodeImage(File, "BMP");
     if (Image.isNull())
         throw EInvalidGraphic(PlatformText(TPlatformText::InvalidBitmap));
     SetImage(Image);
