@@ -128,9 +128,10 @@ void GradientWidget::resizeEvent(QResizeEvent*) {
     buffer_ = QImage();
 }
 
-// Each row (or column) of the exposed area is one solid fill. A stretched drawImage would
-// give the same pixels, but Qt hands large stretches to a pool of threads that it starts for
-// the first one, which costs more than the whole fill.
+// The exposed area is filled line by line (rows, or columns for the horizontal style) with
+// solid fills. A stretched drawImage would give the same pixels, but Qt hands large
+// stretches to a pool of threads that it starts for the first one, which costs more than the
+// whole fill.
 void GradientWidget::paintEvent(QPaintEvent* event) {
     if (buffer_.isNull() || !buffered_) {
         buffer_ = Render();
@@ -140,13 +141,22 @@ void GradientWidget::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRect area = event->rect() & rect();
-    if (style_ == TGradientStyle::gsVertical) {
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            painter.fillRect(QRect(area.left(), y, area.width(), 1), QColor(buffer_.pixel(0, y)));
+    const bool vertical = style_ == TGradientStyle::gsVertical;
+    const int first = vertical ? area.top() : area.left();
+    const int last = vertical ? area.bottom() : area.right();
+    const auto colourAt = [&](int at) {
+        return vertical ? buffer_.pixel(0, at) : buffer_.pixel(at, 0);
+    };
+    // Neighbouring lines of the same colour (a band is one or two lines thick) in one fill.
+    for (int start = first; start <= last;) {
+        const QRgb colour = colourAt(start);
+        int end = start + 1;
+        while (end <= last && colourAt(end) == colour) {
+            ++end;
         }
-    } else {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            painter.fillRect(QRect(x, area.top(), 1, area.height()), QColor(buffer_.pixel(x, 0)));
-        }
+        const QRect lines = vertical ? QRect(area.left(), start, area.width(), end - start)
+                                     : QRect(start, area.top(), end - start, area.height());
+        painter.fillRect(lines, QColor(colour));
+        start = end;
     }
 }

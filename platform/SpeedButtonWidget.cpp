@@ -12,7 +12,8 @@ void SpeedButtonWidget::SetGlyph(const QImage& glyph) {
     if (glyph.isNull()) {
         glyph_ = QImage();
     } else {
-        glyph_ = glyph.convertToFormat(QImage::Format_ARGB32);
+        // Premultiplied, the form the painter draws without converting it first.
+        glyph_ = glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QRgb transparent = glyph_.pixel(0, glyph_.height() - 1);
         for (int y = 0; y < glyph_.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(glyph_.scanLine(y));
