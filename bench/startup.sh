@@ -8,8 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
-runs=${RUNS:-30}
-rounds=${ROUNDS:-5}
+runs=${RUNS:-60}
+rounds=${ROUNDS:-10}
 export QT_QPA_PLATFORM=offscreen
 . tools/deps.sh
 zahlorin_install_packages hyperfine time
@@ -25,7 +25,7 @@ results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 per_round=$(((runs + rounds - 1) / rounds))
 for round in $(seq "$rounds"); do
-    hyperfine -N --warmup 2 --runs "$per_round" --export-json "$results/$round.json" \
+    hyperfine -N --warmup 1 --runs "$per_round" --export-json "$results/$round.json" \
         "$ours" "$bare" "$text" >/dev/null 2>"$results/hyperfine.log" ||
         { cat "$results/hyperfine.log" >&2; exit 1; }
 done
@@ -50,13 +50,17 @@ times = ([], [], [])
 for path in glob.glob(sys.argv[1] + "/*.json"):
     for side, result in zip(times, json.load(open(path))["results"]):
         side.extend(t * 1000 for t in result["times"])
-means = [statistics.mean(t) for t in times]
-medians = [statistics.median(t) for t in times]
+# The fastest tenth of the runs: what a program costs when nothing else on the machine gets
+# in its way; a shared machine's slow spells move mean and median far more.
+def fast(t):
+    return statistics.mean(sorted(t)[: max(1, len(t) // 10)])
+stats = [(statistics.mean(t), statistics.median(t), fast(t)) for t in times]
 mib = [int(kib) / 1024 for kib in sys.argv[2:5]]
-print(f"{'':12}{'mean':>9}{'median':>10}{'peak':>12}   runs")
+print(f"{'':19}{'mean':>9}{'median':>10}{'fastest 10%':>13}{'peak':>11}   runs")
 for i, name in enumerate(names):
-    print(f"{name:12}{means[i]:6.1f} ms {medians[i]:6.1f} ms {mib[i]:7.1f} MiB   {len(times[i])}")
+    mean, median, quick = stats[i]
+    print(f"{name:19}{mean:6.1f} ms {median:6.1f} ms {quick:8.1f} ms {mib[i]:7.1f} MiB   {len(times[i])}")
 for i in (0, 2):
-    print(f"{names[i] + ' ÷ bare':19}{means[i] / means[1]:5.2f} x  {medians[i] / medians[1]:5.2f} x "
-          f"{mib[i] - mib[1]:+6.1f} MiB")
+    ratios = "  ".join(f"{stats[i][k] / stats[1][k]:5.2f} x" for k in range(3))
+    print(f"{names[i] + ' ÷ bare':19}{ratios}   {mib[i] - mib[1]:+6.1f} MiB")
 PY
