@@ -2,6 +2,8 @@
 // and leaves every other file, or one whose parts do not fit, to Qt's reader.
 #include "platform/BmpReader.h"
 #include "platform/ImageDecoding.h"
+#include "platform/TBitmap.h"
+#include "platform/TMemoryStream.h"
 #include "resources/Artwork.h"
 
 #include <QImage>
@@ -91,56 +93,53 @@ TEST(BmpReaderTest, ReadsTheProgramsGlyphsAsQtDoes) {
     }
 }
 
+// A copy of a file with a 32-bit field (or, for width 1, a byte) set to another value.
+Bytes Patched(Bytes file, int at, std::uint32_t value, int width = 4) {
+    std::memcpy(&file[static_cast<std::size_t>(at)], &value, static_cast<std::size_t>(width));
+    return file;
+}
+
 TEST(BmpReaderTest, LeavesOtherFilesToQt) {
-    const auto put32 = [](Bytes& bmp, int at, std::uint32_t value) {
-        std::memcpy(&bmp[static_cast<std::size_t>(at)], &value, 4);
-    };
     const Bytes plain = MakeBmp({4, 3, 24});
-    struct Case {
+    const Bytes indexed = MakeBmp({4, 3, 8});
+    const struct {
         const char* Name;
         Bytes File;
+    } cases[] = {
+        {"run-length coded", MakeBmp({4, 3, 8, 0, 1})},
+        {"32 bits", MakeBmp({4, 3, 32})},
+        {"4 bits", MakeBmp({4, 3, 4})},
+        {"no pixels", Bytes(plain.begin(), plain.end() - 1)},
+        {"header only", Bytes(plain.begin(), plain.begin() + 54)},
+        {"shorter than a header", Bytes(plain.begin(), plain.begin() + 20)},
+        {"width beyond the bytes", Patched(plain, 18, 0x40000000)},
+        {"no width", Patched(plain, 18, 0)},
+        {"no height", Patched(plain, 22, 0)},
+        {"most negative height", Patched(plain, 22, 0x80000000)},
+        {"pixels beyond the end", Patched(plain, 10, 0xFFFFFFF0)},
+        {"pixels inside the header", Patched(plain, 10, 20)},
+        {"a later header", Patched(plain, 14, 108)},
+        {"more than 256 colours", Patched(indexed, 46, 300)},
+        {"two planes", Patched(plain, 26, 2, 1)},
+        {"no signature", Patched(plain, 0, 'X', 1)},
     };
-    std::vector<Case> cases;
-    cases.push_back({"run-length coded", MakeBmp({4, 3, 8, 0, 1})});
-    cases.push_back({"32 bits", MakeBmp({4, 3, 32})});
-    cases.push_back({"4 bits", MakeBmp({4, 3, 4})});
-    cases.push_back({"no pixels", Bytes(plain.begin(), plain.end() - 1)});
-    cases.push_back({"header only", Bytes(plain.begin(), plain.begin() + 54)});
-    cases.push_back({"shorter than a header", Bytes(plain.begin(), plain.begin() + 20)});
-    Bytes wide = plain;
-    put32(wide, 18, 0x40000000);
-    cases.push_back({"width beyond the bytes", wide});
-    Bytes zero = plain;
-    put32(zero, 18, 0);
-    cases.push_back({"no width", zero});
-    Bytes flat = plain;
-    put32(flat, 22, 0);
-    cases.push_back({"no height", flat});
-    Bytes lowest = plain;
-    put32(lowest, 22, 0x80000000);
-    cases.push_back({"most negative height", lowest});
-    Bytes far = plain;
-    put32(far, 10, 0xFFFFFFF0);
-    cases.push_back({"pixels beyond the end", far});
-    Bytes inside = plain;
-    put32(inside, 10, 20);
-    cases.push_back({"pixels inside the header", inside});
-    Bytes v4 = plain;
-    put32(v4, 14, 108);
-    cases.push_back({"a later header", v4});
-    Bytes many = MakeBmp({4, 3, 8});
-    put32(many, 46, 300);
-    cases.push_back({"more than 256 colours", many});
-    Bytes planes = plain;
-    planes[26] = 2;
-    cases.push_back({"two planes", planes});
-    Bytes notBmp = plain;
-    notBmp[0] = 'X';
-    cases.push_back({"no signature", notBmp});
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_FALSE(ReadPlainBmp(c.File).has_value());
     }
+}
+
+// A bitmap still loads the kinds the direct reader leaves alone, through Qt's reader.
+TEST(BmpReaderTest, ABitmapLoadsOtherKindsThroughQt) {
+    const Bytes file = MakeBmp({4, 3, 32});
+    ASSERT_FALSE(ReadPlainBmp(file).has_value());
+    TMemoryStream stream;
+    stream.Write(file.data(), static_cast<std::int64_t>(file.size()));
+    stream.SetPosition(0);
+    TBitmap bitmap;
+    bitmap.LoadFromStream(stream);
+    EXPECT_EQ(bitmap.GetWidth(), 4);
+    EXPECT_EQ(bitmap.GetHeight(), 3);
 }
 
 } // namespace
