@@ -1,10 +1,9 @@
 #include "platform/ButtonStyle.h"
 
 #include "platform/Edges.h"
+#include "platform/SharedStyle.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOption>
 
 namespace {
@@ -70,10 +69,5 @@ QRect ButtonStyle::subElementRect(SubElement element, const QStyleOption* option
 }
 
 ButtonStyle* ButtonStyle::Instance() {
-    static QPointer<ButtonStyle> instance;
-    if (!instance) {
-        instance = new ButtonStyle();
-        instance->setParent(QApplication::instance());
-    }
-    return instance;
+    return SharedStyle<ButtonStyle>();
 }

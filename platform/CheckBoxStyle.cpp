@@ -1,10 +1,9 @@
 #include "platform/CheckBoxStyle.h"
 
 #include "platform/Edges.h"
+#include "platform/SharedStyle.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOption>
 
 #include <array>
@@ -53,10 +52,5 @@ void CheckBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
 }
 
 CheckBoxStyle* CheckBoxStyle::Instance() {
-    static QPointer<CheckBoxStyle> instance;
-    if (!instance) {
-        instance = new CheckBoxStyle();
-        instance->setParent(QApplication::instance());
-    }
-    return instance;
+    return SharedStyle<CheckBoxStyle>();
 }

@@ -1,11 +1,11 @@
 #include "platform/EditWidget.h"
 
 #include "platform/Edges.h"
+#include "platform/SharedStyle.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QString>
 
@@ -28,16 +28,6 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         return metric == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-    // One instance for all edit boxes, owned by the Qt application.
-    static NoCaretStyle* Instance() {
-        static QPointer<NoCaretStyle> instance;
-        if (!instance) {
-            instance = new NoCaretStyle();
-            instance->setParent(QApplication::instance());
-        }
-        return instance;
     }
 };
 
@@ -81,7 +71,7 @@ std::string TypedCharacters(const QKeyEvent& event) {
 }
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
-    setStyle(NoCaretStyle::Instance());
+    setStyle(SharedStyle<NoCaretStyle>());
     setFrame(false);
     // The text starts right inside the border.
     setTextMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
