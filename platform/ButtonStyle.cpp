@@ -1,7 +1,6 @@
 #include "platform/ButtonStyle.h"
 
 #include "platform/Edges.h"
-#include "platform/SharedStyle.h"
 
 #include <QPainter>
 #include <QStyleOption>
@@ -66,8 +65,4 @@ QRect ButtonStyle::subElementRect(SubElement element, const QStyleOption* option
     default:
         return QProxyStyle::subElementRect(element, option, widget);
     }
-}
-
-ButtonStyle* ButtonStyle::Instance() {
-    return SharedStyle<ButtonStyle>();
 }

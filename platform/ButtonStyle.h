@@ -15,7 +15,4 @@ public:
                     const QWidget* widget) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override;
-
-    // One instance for all push buttons, owned by the Qt application.
-    static ButtonStyle* Instance();
 };

@@ -1,7 +1,6 @@
 #include "platform/CheckBoxStyle.h"
 
 #include "platform/Edges.h"
-#include "platform/SharedStyle.h"
 
 #include <QPainter>
 #include <QStyleOption>
@@ -49,8 +48,4 @@ void CheckBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
                               mark);
         }
     }
-}
-
-CheckBoxStyle* CheckBoxStyle::Instance() {
-    return SharedStyle<CheckBoxStyle>();
 }

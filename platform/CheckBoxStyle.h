@@ -11,7 +11,4 @@ public:
                     const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
-
-    // One instance for all check boxes, owned by the Qt application.
-    static CheckBoxStyle* Instance();
 };

@@ -2,12 +2,13 @@
 
 #include "platform/ButtonStyle.h"
 #include "platform/QtConvert.h"
+#include "platform/SharedStyle.h"
 
 #include <QPushButton>
 
 TButton::TButton(TWinControl& parent) : TWinControl(new QPushButton(parent.Widget())) {
     button_ = static_cast<QPushButton*>(Widget());
-    button_->setStyle(ButtonStyle::Instance());
+    button_->setStyle(SharedStyle<ButtonStyle>());
     button_->setAutoDefault(false);
     button_->setDefault(false);
     button_->setFocusPolicy(Qt::StrongFocus);

@@ -2,13 +2,14 @@
 
 #include "platform/CheckBoxStyle.h"
 #include "platform/QtConvert.h"
+#include "platform/SharedStyle.h"
 
 #include <QCheckBox>
 
 TCheckBox::TCheckBox(TWinControl& parent) : TWinControl(new QCheckBox(parent.Widget())) {
     box_ = static_cast<QCheckBox*>(Widget());
     box_->setFocusPolicy(Qt::StrongFocus);
-    box_->setStyle(CheckBoxStyle::Instance());
+    box_->setStyle(SharedStyle<CheckBoxStyle>());
     QObject::connect(box_, &QCheckBox::toggled, [this] {
         if (onClick_) {
             onClick_(this);

@@ -3,6 +3,7 @@
 #include "platform/ButtonStyle.h"
 #include "platform/Edges.h"
 #include "platform/FontSubstitutes.h"
+#include "platform/SharedStyle.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,7 +26,7 @@ struct StyledButton {
         QFont font = SubstituteFont("MS Sans Serif");
         font.setPixelSize(11);
         button->setFont(font);
-        button->setStyle(ButtonStyle::Instance());
+        button->setStyle(SharedStyle<ButtonStyle>());
         button->setGeometry(10, 10, 121, 25);
         other->setGeometry(10, 40, 121, 25);
         window.resize(150, 80);

@@ -2,6 +2,7 @@
 // disabled, with a black check mark of seven three-pixel columns while checked.
 #include "platform/CheckBoxStyle.h"
 #include "platform/Edges.h"
+#include "platform/SharedStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,8 +22,8 @@ QImage Indicator(QStyle::State state) {
     QImage image(13, 13, QImage::Format_RGB32);
     image.fill(Qt::magenta);
     QPainter painter(&image);
-    CheckBoxStyle::Instance()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter,
-                                             nullptr);
+    SharedStyle<CheckBoxStyle>()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter,
+                                                nullptr);
     return image;
 }
 
@@ -82,7 +83,7 @@ TEST(CheckBoxStyleTest, TheBoxIsASunkenWhiteSquareWithAMarkWhileChecked) {
 
 TEST(CheckBoxStyleTest, ACheckBoxShowsTheMarkWhenChecked) {
     QCheckBox box("Erst mal einprägen !!");
-    box.setStyle(CheckBoxStyle::Instance());
+    box.setStyle(SharedStyle<CheckBoxStyle>());
     box.resize(120, 17);
     const QRgb mark = box.palette().color(QPalette::Text).rgb();
     const int before = Count(box.grab().toImage(), mark);
