@@ -17,8 +17,8 @@ protected:
 };
 
 #ifdef ZAHLORIN_WITH_TEXT
-void AddLabel(QWidget& window, const char* text, const char* face, int pixels, bool bold,
-              int left, int top) {
+void AddLabel(QWidget& window, const char* text, const char* face, int pixels, bool bold, int left,
+              int top) {
     auto* label = new QLabel(QString::fromUtf8(text), &window);
     QFont font{QString::fromLatin1(face)};
     font.setPixelSize(pixels);

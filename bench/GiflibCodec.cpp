@@ -57,9 +57,9 @@ std::vector<std::uint8_t> EncodeNoisyImage(int width, int height) {
 
     ColorMapObject* map = GifMakeMapObject(256, nullptr);
     for (int i = 0; i < 256; ++i)
-        map->Colors[i] = GifColorType{static_cast<GifByteType>(i),
-                                      static_cast<GifByteType>(255 - i),
-                                      static_cast<GifByteType>((i * 7) & 0xFF)};
+        map->Colors[i] =
+            GifColorType{static_cast<GifByteType>(i), static_cast<GifByteType>(255 - i),
+                         static_cast<GifByteType>((i * 7) & 0xFF)};
     EGifSetGifVersion(gif, true);
     EGifPutScreenDesc(gif, width, height, 8, 0, map);
     EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr);
