@@ -56,6 +56,19 @@ protected:
     }
 };
 
+// A blue form of the given width with one auto-sized picture control at 10, 10.
+struct PictureOnForm {
+    TForm form;
+    TImage image{form};
+
+    explicit PictureOnForm(int width) {
+        form.SetClientSize(width, 100);
+        form.SetColor(clBlue);
+        image.SetBounds(10, 10, 5, 5);
+        image.SetAutoSize(true);
+    }
+};
+
 QImage Solid(int width, int height, QRgb colour) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
@@ -65,12 +78,9 @@ QImage Solid(int width, int height, QRgb colour) {
 } // namespace
 
 TEST(TImage, FollowsItsPictureInSizeOpacityAndPaint) {
-    TForm form;
-    form.SetClientSize(200, 100);
-    form.SetColor(clBlue);
-    TImage image(form);
-    image.SetBounds(10, 10, 5, 5);
-    image.SetAutoSize(true);
+    PictureOnForm on(200);
+    TForm& form = on.form;
+    TImage& image = on.image;
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetImage(Solid(40, 30, qRgb(255, 0, 0)));
     TBitmap* picture = bitmap.get();
@@ -101,12 +111,9 @@ TEST(TImage, FollowsItsPictureInSizeOpacityAndPaint) {
 // message on the standard error once, however often it is painted.
 TEST(TImage, APictureControlReportsADamagedPictureOnceAndPaintsNothing) {
     const Registration registration;
-    TForm form;
-    form.SetClientSize(400, 100);
-    form.SetColor(clBlue);
-    TImage image(form);
-    image.SetBounds(10, 10, 10, 10);
-    image.SetAutoSize(true);
+    PictureOnForm on(400);
+    TForm& form = on.form;
+    TImage& image = on.image;
     const Bytes banner = Banner();
     TJPEGImage broken;
     Load(broken, Bytes(banner.begin(), banner.begin() + banner.size() / 2));
