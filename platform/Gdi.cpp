@@ -1,5 +1,5 @@
 #include "platform/Gdi.h"
-#include "platform/GdiBitmaps.h"
+#include "platform/qt/GdiBitmaps.h"
 
 #include <unordered_map>
 #include <variant>

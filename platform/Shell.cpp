@@ -1,6 +1,6 @@
 #include "platform/Shell.h"
 
-#include "platform/QtConvert.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,8 +1,8 @@
 #include "platform/TApplication.h"
 
-#include "platform/ImageDecoding.h"
+#include "platform/qt/ImageDecoding.h"
 #include "platform/PlatformText.h"
-#include "platform/QtConvert.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QApplication>
 #include <QIcon>

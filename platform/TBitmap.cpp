@@ -1,8 +1,8 @@
 #include "platform/TBitmap.h"
 
-#include "platform/BmpReader.h"
-#include "platform/GdiBitmaps.h"
-#include "platform/ImageDecoding.h"
+#include "platform/qt/BmpReader.h"
+#include "platform/qt/GdiBitmaps.h"
+#include "platform/qt/ImageDecoding.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
 #include "platform/TCanvas.h"

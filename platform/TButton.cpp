@@ -1,8 +1,8 @@
 #include "platform/TButton.h"
 
-#include "platform/ButtonStyle.h"
-#include "platform/QtConvert.h"
-#include "platform/SharedStyle.h"
+#include "platform/qt/ButtonStyle.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/SharedStyle.h"
 
 #include <QPushButton>
 

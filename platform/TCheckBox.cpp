@@ -1,8 +1,8 @@
 #include "platform/TCheckBox.h"
 
-#include "platform/CheckBoxStyle.h"
-#include "platform/QtConvert.h"
-#include "platform/SharedStyle.h"
+#include "platform/qt/CheckBoxStyle.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/SharedStyle.h"
 
 #include <QCheckBox>
 

@@ -1,6 +1,6 @@
 #include "platform/TControl.h"
 
-#include "platform/QtConvert.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "platform/TEdit.h"
 
-#include "platform/EditWidget.h"
-#include "platform/QtConvert.h"
+#include "platform/qt/EditWidget.h"
+#include "platform/qt/QtConvert.h"
 
 TEdit::TEdit(TWinControl& parent) : TWinControl(new EditWidget(parent.Widget())) {
     edit_ = static_cast<EditWidget*>(Widget());

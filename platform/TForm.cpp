@@ -1,7 +1,7 @@
 #include "platform/TForm.h"
 
-#include "platform/FormWidget.h"
-#include "platform/QtConvert.h"
+#include "platform/qt/FormWidget.h"
+#include "platform/qt/QtConvert.h"
 
 TForm::TForm() : TWinControl(new FormWidget()) {
     window_ = static_cast<FormWidget*>(Widget());

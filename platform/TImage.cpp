@@ -1,6 +1,6 @@
 #include "platform/TImage.h"
 
-#include "platform/ImageWidget.h"
+#include "platform/qt/ImageWidget.h"
 #include "platform/TWinControl.h"
 
 TImage::TImage(TWinControl& parent) : TControl(new ImageWidget(parent.Widget()), false) {

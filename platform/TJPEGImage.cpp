@@ -1,6 +1,6 @@
 #include "platform/TJPEGImage.h"
 
-#include "platform/JpegReader.h"
+#include "platform/qt/JpegReader.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
 #include "platform/TBitmap.h"

@@ -1,6 +1,6 @@
 #include "platform/TLabel.h"
 
-#include "platform/QtConvert.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/TWinControl.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "platform/TPanel.h"
 
-#include "platform/PanelWidget.h"
-#include "platform/QtConvert.h"
+#include "platform/qt/PanelWidget.h"
+#include "platform/qt/QtConvert.h"
 
 TPanel::TPanel(TWinControl& parent) : TWinControl(new PanelWidget(parent.Widget())) {
     panel_ = static_cast<PanelWidget*>(Widget());

@@ -1,6 +1,6 @@
 #include "platform/TSRGradient.h"
 
-#include "platform/GradientWidget.h"
+#include "platform/qt/GradientWidget.h"
 #include "platform/TWinControl.h"
 
 TSRGradient::TSRGradient(TWinControl& parent)

@@ -1,6 +1,6 @@
 #include "platform/TSpeedButton.h"
 
-#include "platform/SpeedButtonWidget.h"
+#include "platform/qt/SpeedButtonWidget.h"
 #include "platform/TWinControl.h"
 
 TSpeedButton::TSpeedButton(TWinControl& parent)

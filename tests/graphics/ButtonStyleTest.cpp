@@ -1,9 +1,9 @@
 // The push buttons' classic face: a raised edge that sinks while the button is down, the
 // caption moving with it, and a dotted focus frame only while the button has the focus.
-#include "platform/ButtonStyle.h"
-#include "platform/Edges.h"
-#include "platform/FontSubstitutes.h"
-#include "platform/SharedStyle.h"
+#include "platform/qt/ButtonStyle.h"
+#include "platform/qt/Edges.h"
+#include "platform/qt/FontSubstitutes.h"
+#include "platform/qt/SharedStyle.h"
 
 #include <QApplication>
 #include <QImage>

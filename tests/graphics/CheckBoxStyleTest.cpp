@@ -1,8 +1,8 @@
 // The check boxes' classic box: a sunken edge around a white square, grey while pressed or
 // disabled, with a black check mark of seven three-pixel columns while checked.
-#include "platform/CheckBoxStyle.h"
-#include "platform/Edges.h"
-#include "platform/SharedStyle.h"
+#include "platform/qt/CheckBoxStyle.h"
+#include "platform/qt/Edges.h"
+#include "platform/qt/SharedStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The classic 3D edges, drawn as solid fills, give the same pixels as Qt's own drawing of
 // Windows edges (qdrawutil), at every size down to the smallest that holds both rings.
-#include "platform/Edges.h"
+#include "platform/qt/Edges.h"
 
 #include <QApplication>
 #include <QImage>

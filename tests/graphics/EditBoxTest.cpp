@@ -1,8 +1,8 @@
 // The answer box's own caret and border: the caret stands where Qt's own caret would, blinks
 // only while the box has the focus, and painting it starts no threads; the border is the
 // two-pixel sunken edge around the box colour.
-#include "platform/EditWidget.h"
-#include "platform/FontSubstitutes.h"
+#include "platform/qt/EditWidget.h"
+#include "platform/qt/FontSubstitutes.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The window background: every row's green against a formula worked out independently of the
 // band painting, on a grab of the control as the window shows it.
-#include "platform/GradientWidget.h"
+#include "platform/qt/GradientWidget.h"
 
 #include <QImage>
 #include <QWidget>

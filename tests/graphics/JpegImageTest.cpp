@@ -2,7 +2,7 @@
 // draw, the picture system's registry, and damaged data, which raises the error once and
 // never ends the program.
 #include "platform/Exception.h"
-#include "platform/JpegReader.h"
+#include "platform/qt/JpegReader.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TJPEGImage.h"

@@ -1,6 +1,6 @@
 // The JPEG reader on our home-page banner, on small fixtures, and on damaged copies: every
 // damage must come back as EJpegError, quietly, and leave the reader usable.
-#include "platform/JpegReader.h"
+#include "platform/qt/JpegReader.h"
 #include "resources/Artwork.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The main window against its design: every control's place, size, text, font, state,
 // hint and cursor, and the tab order.
 
-#include "platform/QtConvert.h"
+#include "platform/qt/QtConvert.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>

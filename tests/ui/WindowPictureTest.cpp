@@ -3,7 +3,7 @@
 // the build folder (its path is printed) for a person to look at.
 
 #include "gif/TGIFImage.h"
-#include "platform/JpegReader.h"
+#include "platform/qt/JpegReader.h"
 #include "resources/Artwork.h"
 #include "ui/Unit1.h"
 

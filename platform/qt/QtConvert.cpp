@@ -1,6 +1,6 @@
-#include "platform/QtConvert.h"
+#include "platform/qt/QtConvert.h"
 
-#include "platform/FontSubstitutes.h"
+#include "platform/qt/FontSubstitutes.h"
 
 #include <QApplication>
 #include <QPalette>

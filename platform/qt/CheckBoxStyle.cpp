@@ -1,6 +1,6 @@
-#include "platform/CheckBoxStyle.h"
+#include "platform/qt/CheckBoxStyle.h"
 
-#include "platform/Edges.h"
+#include "platform/qt/Edges.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -1,4 +1,4 @@
-#include "platform/Edges.h"
+#include "platform/qt/Edges.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "platform/ImageDecoding.h"
+#include "platform/qt/ImageDecoding.h"
 
 #include <QBuffer>
 #include <QByteArray>

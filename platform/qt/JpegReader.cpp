@@ -1,4 +1,4 @@
-#include "platform/JpegReader.h"
+#include "platform/qt/JpegReader.h"
 
 #include <QSysInfo>
 

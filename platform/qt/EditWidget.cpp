@@ -1,7 +1,7 @@
-#include "platform/EditWidget.h"
+#include "platform/qt/EditWidget.h"
 
-#include "platform/Edges.h"
-#include "platform/SharedStyle.h"
+#include "platform/qt/Edges.h"
+#include "platform/qt/SharedStyle.h"
 
 #include <QApplication>
 #include <QKeyEvent>

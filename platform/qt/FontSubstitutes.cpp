@@ -1,4 +1,4 @@
-#include "platform/FontSubstitutes.h"
+#include "platform/qt/FontSubstitutes.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
-#include "platform/PanelWidget.h"
+#include "platform/qt/PanelWidget.h"
 
-#include "platform/Edges.h"
+#include "platform/qt/Edges.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "platform/ButtonStyle.h"
+#include "platform/qt/ButtonStyle.h"
 
-#include "platform/Edges.h"
+#include "platform/qt/Edges.h"
 
 #include <QPainter>
 #include <QStyleOption>

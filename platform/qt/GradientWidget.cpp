@@ -1,4 +1,4 @@
-#include "platform/GradientWidget.h"
+#include "platform/qt/GradientWidget.h"
 
 #include <QPaintEvent>
 #include <QPainter>

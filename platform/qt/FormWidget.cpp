@@ -1,4 +1,4 @@
-#include "platform/FormWidget.h"
+#include "platform/qt/FormWidget.h"
 
 #include <QScreen>
 #include <QShowEvent>

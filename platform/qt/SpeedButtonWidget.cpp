@@ -1,6 +1,6 @@
-#include "platform/SpeedButtonWidget.h"
+#include "platform/qt/SpeedButtonWidget.h"
 
-#include "platform/Edges.h"
+#include "platform/qt/Edges.h"
 
 #include <QPainter>
 

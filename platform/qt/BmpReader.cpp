@@ -1,4 +1,4 @@
-#include "platform/BmpReader.h"
+#include "platform/qt/BmpReader.h"
 
 #include <QImageReader>
 

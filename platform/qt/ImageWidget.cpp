@@ -1,4 +1,4 @@
-#include "platform/ImageWidget.h"
+#include "platform/qt/ImageWidget.h"
 
 #include "platform/Exception.h"
 #include "platform/TApplication.h"
