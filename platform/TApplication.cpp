@@ -1,7 +1,7 @@
 #include "platform/TApplication.h"
 
-#include "platform/qt/ImageDecoding.h"
 #include "platform/PlatformText.h"
+#include "platform/qt/ImageDecoding.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "platform/TBitmap.h"
 
-#include "platform/qt/BmpReader.h"
-#include "platform/qt/GdiBitmaps.h"
-#include "platform/qt/ImageDecoding.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
 #include "platform/TCanvas.h"
 #include "platform/TMemoryStream.h"
+#include "platform/qt/BmpReader.h"
+#include "platform/qt/GdiBitmaps.h"
+#include "platform/qt/ImageDecoding.h"
 
 #include <QBuffer>
 #include <QImage>

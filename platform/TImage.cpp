@@ -1,7 +1,7 @@
 #include "platform/TImage.h"
 
-#include "platform/qt/ImageWidget.h"
 #include "platform/TWinControl.h"
+#include "platform/qt/ImageWidget.h"
 
 TImage::TImage(TWinControl& parent) : TControl(new ImageWidget(parent.Widget()), false) {
     image_ = static_cast<ImageWidget*>(Widget());

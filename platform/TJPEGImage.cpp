@@ -1,12 +1,12 @@
 #include "platform/TJPEGImage.h"
 
-#include "platform/qt/JpegReader.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TPicture.h"
 #include "platform/TStream.h"
+#include "platform/qt/JpegReader.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "platform/TLabel.h"
 
-#include "platform/qt/QtConvert.h"
 #include "platform/TWinControl.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "platform/TSRGradient.h"
 
-#include "platform/qt/GradientWidget.h"
 #include "platform/TWinControl.h"
+#include "platform/qt/GradientWidget.h"
 
 TSRGradient::TSRGradient(TWinControl& parent)
     : TControl(new GradientWidget(parent.Widget()), false) {

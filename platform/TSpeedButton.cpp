@@ -1,7 +1,7 @@
 #include "platform/TSpeedButton.h"
 
-#include "platform/qt/SpeedButtonWidget.h"
 #include "platform/TWinControl.h"
+#include "platform/qt/SpeedButtonWidget.h"
 
 TSpeedButton::TSpeedButton(TWinControl& parent)
     : TControl(new SpeedButtonWidget(parent.Widget()), false) {

@@ -1,12 +1,12 @@
 // The picture control: it sizes itself to its picture, repaints when the picture changes (as
 // an animation step does), counts as opaque only for an opaque picture that covers it, and
 // survives a picture that cannot be drawn.
-#include "platform/qt/JpegReader.h"
 #include "platform/TBitmap.h"
 #include "platform/TForm.h"
 #include "platform/TImage.h"
 #include "platform/TJPEGImage.h"
 #include "platform/TMemoryStream.h"
+#include "platform/qt/JpegReader.h"
 #include "resources/Artwork.h"
 
 #include <QEvent>

@@ -2,12 +2,12 @@
 // draw, the picture system's registry, and damaged data, which raises the error once and
 // never ends the program.
 #include "platform/Exception.h"
-#include "platform/qt/JpegReader.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TJPEGImage.h"
 #include "platform/TMemoryStream.h"
 #include "platform/TPicture.h"
+#include "platform/qt/JpegReader.h"
 #include "resources/Artwork.h"
 
 #include <QImage>

@@ -1,9 +1,9 @@
 // The direct BMP reader gives exactly what Qt's BMP reader gives for the files it takes,
 // and leaves every other file, or one whose parts do not fit, to Qt's reader.
 #include "platform/qt/BmpReader.h"
-#include "platform/qt/ImageDecoding.h"
 #include "platform/TBitmap.h"
 #include "platform/TMemoryStream.h"
+#include "platform/qt/ImageDecoding.h"
 #include "resources/Artwork.h"
 
 #include <QImage>
