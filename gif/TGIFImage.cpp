@@ -5,18 +5,13 @@
 #include "gif/TGIFDecodeState.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
+#include "platform/StoredData.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TTimer.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-constexpr std::int64_t StoredLengthSize = 4;
-
-} // namespace
 
 TGIFImage::TGIFImage()
     : FTimer(std::make_unique<TTimer>()), State(std::make_unique<TGIFDecodeState>()) {
@@ -36,42 +31,26 @@ void TGIFImage::LoadFromStream(TStream& Stream) {
     LoadGIFData(Stream.Size() - Stream.Position(), Stream);
 }
 
-// The stored form: a little-endian signed 32-bit length N, then N GIF bytes.
+// The stored form: a length, then that many GIF bytes (platform/StoredData.h).
 void TGIFImage::ReadData(TStream& Stream) {
-    std::uint8_t Bytes[StoredLengthSize];
-    Stream.ReadBuffer(Bytes, StoredLengthSize);
-    const auto Length = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(Bytes[0]) | std::uint32_t{Bytes[1]} << 8 |
-        std::uint32_t{Bytes[2]} << 16 | std::uint32_t{Bytes[3]} << 24);
-    if (Length < 0)
-        throw EReadError(PlatformText(TPlatformText::ReadError));
-    LoadGIFData(Length, Stream);
+    LoadGIFData(ReadStoredLength(Stream), Stream);
 }
 
 void TGIFImage::WriteData(TStream& Stream) {
     const std::int64_t Size = Data->Stream ? Data->Stream->Size() : 0;
-    const auto N = static_cast<std::uint32_t>(Size);
-    const std::uint8_t Bytes[StoredLengthSize] = {
-        static_cast<std::uint8_t>(N), static_cast<std::uint8_t>(N >> 8),
-        static_cast<std::uint8_t>(N >> 16), static_cast<std::uint8_t>(N >> 24)};
-    Stream.WriteBuffer(Bytes, StoredLengthSize);
+    WriteStoredLength(Stream, Size);
     if (Size > 0)
         Stream.WriteBuffer(Data->Stream->Memory(), Size);
 }
 
 // A second load replaces what an earlier one decoded, so the new picture is what is drawn.
+// A short stream keeps what it delivered and raises a read error.
 void TGIFImage::LoadGIFData(std::int64_t Size, TStream& Stream) {
     DropDecodedFrames();
     ReplaceDataHolder();
     Data->Stream = std::make_unique<TMemoryStream>();
     TMemoryStream& Bytes = *Data->Stream;
-    // Never allocate more than the source can deliver: a damaged length gets a read error,
-    // not an allocation of up to 2 GiB.
-    const std::int64_t Available = std::max<std::int64_t>(Stream.Size() - Stream.Position(), 0);
-    Bytes.SetSize(std::min(Size, Available));
-    const std::int64_t Got = Stream.Read(Bytes.Memory(), Bytes.Size());
-    Bytes.SetSize(Got);
-    if (Got != Size)
+    if (!ReadStoredBytes(Stream, Size, Bytes))
         throw EReadError(PlatformText(TPlatformText::ReadError));
 
     if (Size > 0) {

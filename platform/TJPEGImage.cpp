@@ -1,7 +1,9 @@
 #include "platform/TJPEGImage.h"
 
+#include "platform/ByteOrder.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
+#include "platform/StoredData.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TPicture.h"
@@ -45,14 +47,14 @@ std::optional<TFrameSize> ReadFrameSize(const std::vector<std::uint8_t>& Jpeg) {
         }
         if (At + 4 > Size)
             return std::nullopt;
-        const std::size_t Length = static_cast<std::size_t>(Jpeg[At + 2]) << 8 | Jpeg[At + 3];
+        const std::size_t Length = ReadBE16(&Jpeg[At + 2]);
         const bool Frame =
             Marker >= 0xC0 && Marker <= 0xCF && Marker != 0xC4 && Marker != 0xC8 && Marker != 0xCC;
         if (Frame) {
             if (Length < 8 || At + 9 > Size)
                 return std::nullopt;
-            const int Height = Jpeg[At + 5] << 8 | Jpeg[At + 6];
-            const int Width = Jpeg[At + 7] << 8 | Jpeg[At + 8];
+            const int Height = ReadBE16(&Jpeg[At + 5]);
+            const int Width = ReadBE16(&Jpeg[At + 7]);
             return TFrameSize{Width, Height};
         }
         if (Length < 2)
@@ -117,17 +119,14 @@ int TJPEGImage::GetWidth() {
     return FBitmap->Empty() ? FWidth : FBitmap->Width();
 }
 
+// The stored form: a length, then that many JPEG bytes (platform/StoredData.h).
 void TJPEGImage::ReadData(TStream& Stream) {
-    std::int32_t Size = 0; // little-endian on every host this runs on
-    Stream.ReadBuffer(&Size, sizeof Size);
-    if (Size < 0)
-        throw EReadError(PlatformText(TPlatformText::ReadError));
-    LoadBytes(Size, Stream);
+    LoadBytes(ReadStoredLength(Stream), Stream);
 }
 
 void TJPEGImage::WriteData(TStream& Stream) {
-    const std::int32_t Size = FData ? static_cast<std::int32_t>(FData->size()) : 0;
-    Stream.WriteBuffer(&Size, sizeof Size);
+    const auto Size = FData ? static_cast<std::int64_t>(FData->size()) : 0;
+    WriteStoredLength(Stream, Size);
     if (Size > 0)
         Stream.WriteBuffer(FData->data(), Size);
 }
@@ -141,9 +140,11 @@ void TJPEGImage::SaveToStream(TStream& Stream) {
         Stream.WriteBuffer(FData->data(), static_cast<std::int64_t>(FData->size()));
 }
 
+// A stream shorter than Size raises a read error and leaves the picture as it was.
 void TJPEGImage::LoadBytes(std::int64_t Size, TStream& Stream) {
-    auto Bytes = std::make_shared<TBytes>(static_cast<std::size_t>(Size));
-    Stream.ReadBuffer(Bytes->data(), Size);
+    auto Bytes = std::make_shared<TBytes>();
+    if (!ReadStoredBytes(Stream, Size, *Bytes))
+        throw EReadError(PlatformText(TPlatformText::ReadError));
     const std::optional<TFrameSize> Frame = ReadFrameSize(*Bytes);
     FData = std::move(Bytes);
     FWidth = Frame ? Frame->Width : 0;

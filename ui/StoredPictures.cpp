@@ -1,5 +1,6 @@
 #include "ui/StoredPictures.h"
 
+#include "platform/StoredData.h"
 #include "platform/TBitmap.h"
 #include "platform/TMemoryStream.h"
 #include "platform/TPicture.h"
@@ -10,10 +11,7 @@ void WriteStoredPicture(TStream& Stream, std::string_view ClassName, Artwork::By
     const auto NameLength = static_cast<std::uint8_t>(ClassName.size());
     Stream.WriteBuffer(&NameLength, 1);
     Stream.WriteBuffer(ClassName.data(), NameLength);
-    const std::uint8_t Length[4] = {
-        static_cast<std::uint8_t>(Data.size()), static_cast<std::uint8_t>(Data.size() >> 8),
-        static_cast<std::uint8_t>(Data.size() >> 16), static_cast<std::uint8_t>(Data.size() >> 24)};
-    Stream.WriteBuffer(Length, sizeof Length);
+    WriteStoredLength(Stream, static_cast<std::int64_t>(Data.size()));
     Stream.WriteBuffer(Data.data(), static_cast<std::int64_t>(Data.size()));
 }
 

@@ -28,9 +28,13 @@ constexpr std::array<std::string_view, 4> kJpegMessages{
     throw EJpegError(message);
 }
 
-// The banner is 350 x 50; far larger claims in a header are refused before libjpeg allocates
-// the whole-image buffers a progressive file needs.
+// The banner is 350 x 50; claims past 4096 x 4096 pixels (64 MiB as RGB32) are refused right
+// after the header, before libjpeg allocates the whole-image buffers a progressive file needs.
 constexpr unsigned long kMaxPixels = 4096UL * 4096UL;
+// libjpeg's own allocations are capped too. A progressive file at the pixel limit keeps 2 bytes
+// per coefficient for up to four full-resolution components (128 MiB); past the cap libjpeg
+// stops with its "insufficient memory" or "backing store" error instead of allocating.
+constexpr long kMaxDecoderMemory = 192L * 1024 * 1024;
 
 // libjpeg's default error manager prints to stderr and calls exit(). Ours jumps back to
 // RunDecoder with libjpeg's text instead. Corrupt-data warnings (a truncated file, a stray
@@ -83,6 +87,7 @@ bool RunDecoder(Decoder* decoder, const std::uint8_t* data, std::size_t size) {
         return false;
     }
     jpeg_create_decompress(&decoder->info);
+    decoder->info.mem->max_memory_to_use = kMaxDecoderMemory;
     jpeg_mem_src(&decoder->info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&decoder->info, TRUE);
     if (static_cast<unsigned long>(decoder->info.image_width) * decoder->info.image_height >

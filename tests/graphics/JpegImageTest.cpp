@@ -2,6 +2,7 @@
 // draw, the picture system's registry, and damaged data, which raises the error once and
 // never ends the program.
 #include "platform/Exception.h"
+#include "platform/PlatformErrors.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TJPEGImage.h"
@@ -12,6 +13,8 @@
 
 #include <QImage>
 #include <QPainter>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -215,4 +218,53 @@ TEST(TJPEGImage, DamagedDataRaisesTheErrorOnceAndTheProgramCarriesOn) {
     TJPEGImage good;
     Load(good, banner);
     EXPECT_EQ(DrawOnto(good, 350, 50), ReadJpeg(Artwork::HomepageBanner()));
+}
+
+namespace {
+
+// Peak resident memory of this process so far, in MiB.
+long PeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
+// A damaged length or a header claiming a gigantic picture costs what the data holds, not what
+// it claims: a read error or a decoding error, and the process stays near its size.
+TEST(TJPEGImage, HugeClaimsAreRefusedWithoutTheMemoryTheyAskFor) {
+    const Bytes banner = Banner();
+    TJPEGImage valid;
+    Load(valid, banner);
+    DrawOnto(valid, 350, 50);
+    const long before = PeakMiB();
+
+    TMemoryStream gibibyte;
+    const std::uint8_t length[4] = {0x00, 0x00, 0x00, 0x40}; // 1 GiB, then 10 bytes
+    gibibyte.Write(length, 4);
+    gibibyte.Write(banner.data(), 10);
+    gibibyte.SetPosition(0);
+    TJPEGImage jpeg;
+    Load(jpeg, banner);
+    EXPECT_THROW(jpeg.ReadData(gibibyte), EReadError);
+    EXPECT_EQ(Written(jpeg), StoredForm(banner)) << "the picture stays as it was";
+
+    Bytes huge = banner;
+    std::size_t sof = 2;
+    while (banner[sof + 1] != 0xC2) {
+        sof += 2 + (static_cast<std::size_t>(banner[sof + 2]) << 8 | banner[sof + 3]);
+    }
+    huge[sof + 5] = huge[sof + 7] = 0xFF; // 65,500 x 65,500
+    huge[sof + 6] = huge[sof + 8] = 0xDC;
+    TJPEGImage giant;
+    Load(giant, huge);
+    EXPECT_EQ(giant.Width(), 65500);
+    try {
+        DrawOnto(giant, 350, 50);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EJpegError& error) {
+        EXPECT_EQ(error.message(), "JPEG image is too large to decode");
+    }
+    EXPECT_LT(PeakMiB() - before, 16);
 }
