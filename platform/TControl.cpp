@@ -89,7 +89,7 @@ void TControl::SetVisible(bool visible) {
         return;
     }
     if (!visible) {
-        // Qt would pass the focus on to the next control; the original leaves it on the window.
+        // Qt would pass the focus on to the next control; a hidden control leaves it on the window.
         QWidget* window = widget_->window();
         QWidget* focus = window->focusWidget();
         if (focus && (focus == widget_ || widget_->isAncestorOf(focus))) {

@@ -14,8 +14,8 @@ class QWidget;
 //
 // A subclass creates its widget with the parent control's Widget() as Qt parent and hands
 // it to this constructor. Windowed controls (buttons, edit boxes, panels, check boxes) always
-// lie above the controls that the original toolkit paints on the parent's surface (labels,
-// images, picture buttons); the constructor keeps that stacking for whatever order the
+// lie above the controls that are painted on the parent's surface (labels, images, picture
+// buttons); the constructor keeps that stacking for whatever order the
 // controls are created in, and among each kind later controls lie above earlier ones.
 class TControl : public TObject {
 public:

@@ -61,7 +61,7 @@ void TLabel::AdjustSize() {
         return;
     }
     // The width follows the text; the height only grows to the line height, so the design
-    // heights (set for the original's font metrics) stay.
+    // heights (set for the design's font metrics) stay.
     const QFontMetricsF metrics(label_->font());
     const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(label_->text())));
     const int height = std::max(label_->height(), static_cast<int>(std::ceil(metrics.height())));

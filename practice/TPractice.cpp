@@ -20,8 +20,8 @@ struct BoxPlace {
 // Over Label1, for reverse questions.
 constexpr BoxPlace ReversePlace{7, 77, 105, 117};
 // Over Label4 again after reverse mode: two pixels lower and one further left than the
-// box's design place (305, 77); the original does so, and the product label still lies
-// under it.
+// box's design place (305, 77), where the box has always gone back to; the product label
+// still lies under it.
 constexpr BoxPlace NormalPlace{304, 79, 152, 117};
 
 std::string ToText(std::int32_t value) {

@@ -130,8 +130,7 @@ void TForm1::CreateControls() {
     Button2->SetHint("Hier können Sie das Programm beenden.");
 
     Edit1 = Create<TEdit>(*this, "Edit1");
-    // The original sets the height to the font's line height plus 8 when the box's window
-    // is made: 117 for this font.
+    // An edit box's height is its font's line height plus 8: 117 for this font.
     Edit1->SetBounds(305, 77, 152, 117);
     Edit1->SetFont(FontA);
     Edit1->SetColor(clGreen);

@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-// The push buttons' style: the desktop style's caption on the original's classic face, a
+// The push buttons' style: the desktop style's caption on a classic face, a
 // raised two-pixel edge that sinks while the button is down (the caption moving one pixel
 // right and down with it), and a dotted frame inside the face while it has the focus.
 class ButtonStyle : public QProxyStyle {

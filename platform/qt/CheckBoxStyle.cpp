@@ -37,7 +37,7 @@ void CheckBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     const QPalette& palette = option->palette;
     QRect box = option->rect;
     DrawEdge(*painter, box, SunkenEdge(palette));
-    // Grey while pressed or disabled, as the original's box.
+    // Grey while pressed or disabled, as classic check boxes are.
     const bool grey = (option->state & State_Sunken) || !(option->state & State_Enabled);
     painter->fillRect(box, palette.color(grey ? QPalette::Button : QPalette::Base));
     if (option->state & State_On) {

@@ -11,15 +11,15 @@ class QKeyEvent;
 class QPaintEvent;
 class QTimerEvent;
 
-// The characters a key event types, in code page 1252 as the original's key handlers see
+// The characters a key event types, in code page 1252 as the window's key handlers take
 // them: Enter is '\r', Backspace '\b', Escape '\x1b', Ctrl+letter its control character
 // (Ctrl+V is '\x16'). Keys that type nothing (arrows, Delete, Tab, ...) give an empty string.
 std::string TypedCharacters(const QKeyEvent& event);
 
 // The answer box's widget: hands every typed character to OnKeyPress before inserting it.
 //
-// It draws its own sunken border (the original's two-pixel edge rather than the desktop
-// style's rounded frame) and its own caret, a solid line in the inverse of the box colour.
+// It draws its own sunken border (a classic two-pixel edge rather than the desktop style's
+// rounded frame) and its own caret, a solid line in the inverse of the box colour.
 // Qt inverts the pixels under its caret instead, and for a box as tall as this one it hands
 // that to a pool of threads, which it would start for the first paint.
 class EditWidget : public QLineEdit {

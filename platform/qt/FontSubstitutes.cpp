@@ -28,8 +28,8 @@ QFont SubstituteFont(const std::string& face) {
             QFont font(QString::fromLatin1(entry.Substitute));
             font.setStyleHint(entry.Hint);
             font.setStretch(entry.Stretch);
-            // Latin text as the original drew it, glyph by glyph without kerning or
-            // ligatures; Qt still shapes scripts that need it.
+            // Latin text glyph by glyph without kerning or ligatures, so captions keep the
+            // widths the design was laid out for; Qt still shapes scripts that need it.
             font.setStyleStrategy(QFont::PreferNoShaping);
             return font;
         }

@@ -47,7 +47,7 @@ void ImageWidget::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
 
-// A click is a left press and release on the control, as with the original's picture control.
+// A click is a left press and release on the control, as with push buttons.
 void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());

@@ -80,8 +80,8 @@ TEST_F(JudgingTest, EveryKeyShowsTheCounts) {
     EXPECT_EQ(Form().Edit1->Text(), "");
 }
 
-// The original opens without a question, so a first Enter on the empty box was judged right
-// against the empty product label. Here the first question is drawn when the window appears.
+// A window that opened without a question would judge a first Enter on the empty box right
+// against the empty product label. The first question is drawn when the window appears.
 TEST_F(JudgingTest, TheFirstAnswerIsJudgedAgainstARealQuestion) {
     EXPECT_GE(Practice().Factor, 1);
     EXPECT_LE(Practice().Factor, 10);

@@ -197,8 +197,8 @@ TEST(DesignTest, TheAnswerBoxAndTheProductAreGreenWithYellowDigits) {
     EXPECT_FALSE(form.Label1->Widget()->autoFillBackground()) << "transparent";
 }
 
-// The controls draw Latin text glyph by glyph, without kerning, as the original's text
-// output did: "AV" is as wide as "A" and "V" side by side.
+// The controls draw Latin text glyph by glyph, without kerning, so captions keep their design
+// widths: "AV" is as wide as "A" and "V" side by side.
 TEST(DesignTest, TextIsDrawnWithoutKerning) {
     TForm1 form;
     for (const char* name : {"Label1", "Label9", "Panel1", "Button1"}) {
