@@ -120,7 +120,8 @@ int TJPEGImage::GetWidth() {
 void TJPEGImage::ReadData(TStream& Stream) {
     std::int32_t Size = 0; // little-endian on every host this runs on
     Stream.ReadBuffer(&Size, sizeof Size);
-    if (Size < 0)
+    // A damaged length is refused before anything is allocated for it.
+    if (Size < 0 || Size > Stream.Size() - Stream.Position())
         throw EReadError(PlatformText(TPlatformText::ReadError));
     LoadBytes(Size, Stream);
 }
