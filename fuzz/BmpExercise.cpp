@@ -6,11 +6,16 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <span>
 
 using namespace fuzzing;
+
+namespace {
+constexpr std::int64_t MaxRoundTripPixels = 1 << 20;
+} // namespace
 
 void ExerciseBMP(const std::uint8_t* Bytes, std::size_t Size) {
     const std::optional<QImage> Plain = ReadPlainBmp(std::span<const std::uint8_t>(Bytes, Size));
@@ -32,6 +37,11 @@ void ExerciseBMP(const std::uint8_t* Bytes, std::size_t Size) {
             return;
     }
     DrawSmall(Bitmap);
+    // Qt's reader takes truncated files and makes the whole image from a few bytes; saving
+    // and reloading such an image shows nothing new and costs seconds, so only smaller
+    // images make the round trip.
+    if (static_cast<std::int64_t>(Bitmap.Width()) * Bitmap.Height() > MaxRoundTripPixels)
+        return;
     TMemoryStream Saved;
     if (!Try([&] { Bitmap.SaveToStream(Saved); }))
         return;
