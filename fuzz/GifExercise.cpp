@@ -1,5 +1,6 @@
 #include "fuzz/GifExercise.h"
 
+#include "fuzz/ExerciseSupport.h"
 #include "gif/EGifException.h"
 #include "gif/TGIFImage.h"
 #include "platform/Exception.h"
@@ -15,34 +16,18 @@
 #include <cstring>
 #include <vector>
 
+using namespace fuzzing;
+
 namespace {
 
 // Drawing scales a whole frame; a few frames show every path through Draw and the timer.
 constexpr int MaxFramesDrawn = 4;
 constexpr int TargetSize = 8;
 
-TMemoryStream StreamOf(const std::uint8_t* Bytes, std::size_t Size) {
-    TMemoryStream Stream;
-    Stream.Write(Bytes, static_cast<std::int64_t>(Size));
-    Stream.SetPosition(0);
-    return Stream;
-}
-
 std::vector<std::uint8_t> StoredForm(TGIFImage& GIF) {
     TMemoryStream Stored;
     GIF.WriteData(Stored);
-    return {Stored.Memory(), Stored.Memory() + Stored.Size()};
-}
-
-// Either the call succeeds or it raises one of the program's own errors.
-template <class F> bool Try(F&& Call) {
-    try {
-        Call();
-        return true;
-    } catch (const EGifException&) {
-    } catch (const Exception&) {
-    }
-    return false;
+    return BytesOf(Stored);
 }
 
 void DrawFrames(TGIFImage& GIF) {

@@ -1,28 +1,79 @@
 #!/usr/bin/env bash
-# Fuzzes the GIF picture class with libFuzzer for a while: fuzz/run.sh [SECONDS]
-# Seeds come from the third-party GIF suites and the test fixtures; what it finds
-# lands in fuzz/out/ and should become a fixture in tests/fuzz/data/.
+# Fuzzes one reader with libFuzzer for a while: fuzz/run.sh TARGET [SECONDS] [EXTRA...]
+# TARGET is gif, jpeg, bmp or stored_picture; EXTRA goes to libFuzzer as it is (say -jobs=2).
+# Every target runs with the same limits: inputs up to 2 MiB, 1 GiB of memory (a single
+# allocation or the whole process), 10 s an input; a decompression bomb, a slow path or a
+# crash is a finding in fuzz/out/TARGET/, which should become a fixture in
+# tests/fuzz/data/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
+target=${1:?usage: fuzz/run.sh gif|jpeg|bmp|stored_picture [SECONDS] [EXTRA...]}
+seconds=${2:-60}
+shift $(($# < 2 ? $# : 2))
+case "$target" in
+gif | jpeg | bmp | stored_picture) ;;
+*)
+    echo "fuzz/run.sh: unknown target $target (gif, jpeg, bmp, stored_picture)" >&2
+    exit 2
+    ;;
+esac
+corpus_dir=${ZAHLORIN_CORPUS_DIR:-../shared/corpus}
 
 . tools/deps.sh
 zahlorin_install_packages "${ZAHLORIN_RUN_PACKAGES[@]}" clang-14 libfuzzer-14-dev libclang-rt-14-dev
 
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DZAHLORIN_BUILD_FUZZ=ON >/dev/null
-cmake --build build/fuzz --target gif_fuzzer -j"$(nproc)"
+cmake --build build/fuzz --target "${target}_fuzzer" gif-seeds -j"$(nproc)"
 
-corpus=fuzz/corpus-work
-seeds=build/fuzz/seeds
-mkdir -p "$corpus" "$seeds" fuzz/out
+# A picture's stored form: the class name after its length byte, then a 4-byte
+# little-endian length and the file's bytes.
+stored_form() {
+    local name=$1 file=$2 size
+    size=$(stat -c %s "$file")
+    printf "\\x$(printf %02x ${#name})%s" "$name"
+    printf "\\x$(printf %02x $((size & 255)))\\x$(printf %02x $((size >> 8 & 255)))"
+    printf "\\x$(printf %02x $((size >> 16 & 255)))\\x$(printf %02x $((size >> 24 & 255)))"
+    cat "$file"
+}
+
+work=fuzz/corpus-work/$target
+seeds=build/fuzz/seeds/$target
+out=fuzz/out/$target
+mkdir -p "$work" "$seeds" "$out"
 if [ -z "$(ls -A "$seeds")" ]; then
     i=0
-    while IFS= read -r -d '' f; do
-        cp "$f" "$seeds/seed-$((i++)).gif"
-    done < <(find ../shared/corpus tests/gif/data tests/fuzz/data -name '*.gif' -print0 2>/dev/null)
+    copy_seeds() { # copy_seeds EXTENSION FOLDER...
+        local ext=$1 f
+        shift
+        while IFS= read -r -d '' f; do
+            cp "$f" "$seeds/seed-$((i++)).$ext"
+        done < <(find "$@" -type f -iname "*.$ext" -print0 2>/dev/null)
+    }
+    case "$target" in
+    gif)
+        copy_seeds gif "$corpus_dir" tests/gif/data resources
+        build/fuzz/fuzz/gif-seeds "$seeds" 300 262144
+        ;;
+    jpeg)
+        copy_seeds jpg "$corpus_dir" tests/graphics/data resources
+        ;;
+    bmp)
+        copy_seeds bmp "$corpus_dir" resources
+        ;;
+    stored_picture)
+        stored_form TJPEGImage resources/homepage-banner.jpg >"$seeds/jpeg.stored"
+        stored_form TGIFImage resources/title-banner.gif >"$seeds/gif.stored"
+        for f in resources/glyph-*.bmp; do
+            { printf '\x02' && cat "$f"; } >"$seeds/glyph-$(basename "$f")"
+        done
+        ;;
+    esac
+    [ -d "tests/fuzz/data/$target" ] && cp tests/fuzz/data/"$target"/* "$seeds"/ 2>/dev/null || true
 fi
 
-build/fuzz/fuzz/gif_fuzzer -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -dict=fuzz/gif.dict -artifact_prefix=fuzz/out/ -print_final_stats=1 \
-    "$corpus" "$seeds"
+dict=()
+[ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
+build/fuzz/fuzz/"${target}_fuzzer" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=1024 -malloc_limit_mb=1024 -max_len=2097152 "${dict[@]}" \
+    -artifact_prefix="$out/" -print_final_stats=1 "$@" "$work" "$seeds"

@@ -137,6 +137,9 @@ void TBitmap::LoadFromStream(TStream& Stream) {
         Bytes = Memory->Memory() + Memory->Position() - FileHeaderSize;
         Memory->Seek(Rest, TSeekOrigin::soCurrent);
     } else {
+        // A damaged size is refused before anything is allocated for it.
+        if (Rest > Stream.Size() - Stream.Position())
+            throw EReadError(PlatformText(TPlatformText::ReadError));
         Copy.resize(FileSize);
         std::memcpy(Copy.data(), Header, FileHeaderSize);
         Stream.ReadBuffer(Copy.data() + FileHeaderSize, Rest);

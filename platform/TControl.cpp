@@ -10,9 +10,15 @@ namespace {
 constexpr const char* WindowedProperty = "zahlorinWindowed";
 } // namespace
 
-TControl::TControl(QWidget* widget, bool windowed) : widget_(widget) {
+struct TControl::TDestroyedConnection {
+    QMetaObject::Connection connection;
+};
+
+TControl::TControl(QWidget* widget, bool windowed)
+    : widget_(widget), destroyed_(std::make_unique<TDestroyedConnection>()) {
     // The parent may delete the widget first (when the form goes); forget it then.
-    QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
+    destroyed_->connection =
+        QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
     widget_->setProperty(WindowedProperty, windowed);
     PlaceInStack(windowed);
     if (QWidget* parent = widget_->parentWidget()) {
@@ -24,7 +30,7 @@ TControl::TControl(QWidget* widget, bool windowed) : widget_(widget) {
 
 TControl::~TControl() {
     if (widget_) {
-        QObject::disconnect(widget_, &QObject::destroyed, nullptr, nullptr);
+        QObject::disconnect(destroyed_->connection);
         QWidget* widget = widget_;
         widget_ = nullptr;
         delete widget;

@@ -6,6 +6,7 @@
 #include "platform/TObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -62,7 +63,12 @@ protected:
 private:
     void PlaceInStack(bool windowed);
 
+    // The connection that forgets the widget when its parent deletes it first; only this one
+    // is undone when the control goes (others, such as Qt's accessibility cache, stay).
+    struct TDestroyedConnection;
+
     QWidget* widget_;
+    std::unique_ptr<TDestroyedConnection> destroyed_;
     std::int32_t tag_ = 0;
     TFont font_;
 };

@@ -12,6 +12,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -57,9 +58,9 @@ std::optional<TFrameSize> ReadFrameSize(const std::vector<std::uint8_t>& Jpeg) {
             const int Width = ReadBE16(&Jpeg[At + 7]);
             return TFrameSize{Width, Height};
         }
-        if (Length < 2)
-            return std::nullopt;
-        At += 2 + Length;
+        // A length below 2 cannot be right; libjpeg skips just the two length bytes then,
+        // and so does this walk, so that both find the same frame header.
+        At += 2 + std::max<std::size_t>(Length, 2);
     }
     return std::nullopt;
 }

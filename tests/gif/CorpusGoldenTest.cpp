@@ -1,6 +1,8 @@
-// Corpus files checked against expectations nobody here wrote, and cut-off copies.
+// Frames checked against palette indices written by another program (Wuffs' goldens in the
+// corpus; for our own file, the generator that wrote it), and cut-off copies of such files.
 
 #include "GifTestSupport.h"
+#include "tests/CorpusSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@ void PrintTo(const TGolden& Golden, std::ostream* Out) {
 class WuffsIndexes : public ::testing::TestWithParam<TGolden> {};
 
 TEST_P(WuffsIndexes, FrameEqualsTheGolden) {
+    ZAHLORIN_SKIP_WITHOUT_CORPUS();
     const TGolden& Golden = GetParam();
     auto GIF = LoadGIF(ReadFileBytes(Wuffs + Golden.Gif));
     ASSERT_FALSE(Decode(*GIF));
@@ -49,12 +52,40 @@ std::vector<TGolden> Goldens() {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, WuffsIndexes, ::testing::ValuesIn(Goldens()));
 
+const std::string Data = std::string(ZAHLORIN_TEST_DATA_DIR) + "/";
+
+// The same idea on a file of ours: data/make-fixtures.py writes own-golden.gif (bands, noise
+// that fills the code table several times in an interlaced frame with a local table, a small
+// frame placed inside the screen) and the indices of each frame beside it.
+TEST(Fixtures, OwnGoldenFramesEqualTheGoldens) {
+    auto GIF = LoadGIF(ReadFileBytes(Data + "own-golden.gif"));
+    ASSERT_FALSE(Decode(*GIF));
+    ASSERT_EQ(GIF->FrameCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(FrameIndices(*GIF->Frame(i)) ==
+                    ReadFileBytes(Data + "own-golden-frame-" + std::to_string(i) + ".indexes"));
+    }
+}
+
+struct TWholeFile {
+    bool InCorpus;
+    const char* Name;
+};
+
+void PrintTo(const TWholeFile& File, std::ostream* Out) {
+    *Out << File.Name;
+}
+
 // Every prefix of a file either decodes or raises EGifException, and the frames it makes
 // are the whole file's first frames.
-class Truncated : public ::testing::TestWithParam<const char*> {};
+class Truncated : public ::testing::TestWithParam<TWholeFile> {};
 
 TEST_P(Truncated, EveryPrefixGivesTheLeadingFramesOrAnError) {
-    const TBytes Whole = ReadFileBytes(std::string(ZAHLORIN_CORPUS_DIR) + "/" + GetParam());
+    if (GetParam().InCorpus)
+        ZAHLORIN_SKIP_WITHOUT_CORPUS();
+    const std::string Folder = GetParam().InCorpus ? CorpusFolder().string() + "/" : Data;
+    const TBytes Whole = ReadFileBytes(Folder + GetParam().Name);
     auto Full = LoadGIF(Whole);
     ASSERT_FALSE(Decode(*Full));
     std::vector<TBytes> Expected;
@@ -72,9 +103,13 @@ TEST_P(Truncated, EveryPrefixGivesTheLeadingFramesOrAnError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, Truncated,
-                         ::testing::Values("wuffs/muybridge.gif", "wuffs/animated-red-blue.gif",
-                                           "wuffs/hippopotamus.interlaced.gif",
-                                           "peterdn-gif-test-suite/animated_loop_interlaced.gif"));
+INSTANTIATE_TEST_SUITE_P(
+    Corpus, Truncated,
+    ::testing::Values(TWholeFile{true, "wuffs/muybridge.gif"},
+                      TWholeFile{true, "wuffs/animated-red-blue.gif"},
+                      TWholeFile{true, "wuffs/hippopotamus.interlaced.gif"},
+                      TWholeFile{true, "peterdn-gif-test-suite/animated_loop_interlaced.gif"}));
+INSTANTIATE_TEST_SUITE_P(Fixtures, Truncated,
+                         ::testing::Values(TWholeFile{false, "own-golden.gif"}));
 
 } // namespace

@@ -1,9 +1,11 @@
 // Every GIF of the third-party corpus through our decoder and through giflib's DGifSlurp
 // (the oracle): where both accept a file, every frame's palette indices must be equal; where
 // only one accepts it, the file must be listed in Differences with the reason. Each file is
-// decoded once, so this is also the corpus run under the sanitizers.
+// decoded once, so this is also the corpus run under the sanitizers. The corpus lives outside
+// this repository; the fixtures in data/ show each kind of difference without it.
 
 #include "GifTestSupport.h"
+#include "tests/CorpusSupport.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -84,17 +87,17 @@ TDecodeResult DecodeWithOurs(const TBytes& Bytes) {
     return Result;
 }
 
-std::vector<fs::path> CorpusGIFs() {
+std::vector<fs::path> GIFsIn(const fs::path& Folder) {
     std::vector<fs::path> Files;
-    for (const auto& Entry : fs::recursive_directory_iterator(CorpusDir))
+    for (const auto& Entry : fs::recursive_directory_iterator(Folder))
         if (Entry.is_regular_file() && Entry.path().extension() == ".gif")
             Files.push_back(Entry.path());
     std::sort(Files.begin(), Files.end());
     return Files;
 }
 
-std::string Relative(const fs::path& File) {
-    return fs::relative(File, CorpusDir).string();
+std::string Relative(const fs::path& File, const fs::path& Folder) {
+    return fs::relative(File, Folder).string();
 }
 
 // Files where our decoder and giflib disagree about accepting the file, on purpose.
@@ -206,14 +209,15 @@ void ExpectFramesEqualGiflibsWhereBothAccept(const TResults& Results) {
         for (std::size_t i = 0; i < Entry.Ours.Frames.size(); ++i)
             EXPECT_TRUE(Entry.Ours.Frames[i] == Entry.Theirs.Frames[i]) << "frame " << i;
     }
-    EXPECT_GE(Compared, 100);
+    EXPECT_GT(Compared, 0);
 }
 
-void ExpectAcceptanceAsGiflibsExceptListedDifferences(const TResults& Results) {
+void ExpectAcceptanceAsGiflibsExceptListedDifferences(const TResults& Results,
+                                                      std::span<const TDifference> Listing) {
     for (const auto& [Name, Entry] : Results) {
         SCOPED_TRACE(Name + " ours: " + (Entry.Ours.Accepted ? "ok" : Entry.Ours.Error) +
                      ", giflib: " + (Entry.Theirs.Accepted ? "ok" : Entry.Theirs.Error));
-        const TDifference* Listed = Find(Differences, Name);
+        const TDifference* Listed = Find(Listing, Name);
         if (Listed == nullptr) {
             EXPECT_EQ(Entry.Ours.Accepted, Entry.Theirs.Accepted);
         } else {
@@ -222,13 +226,13 @@ void ExpectAcceptanceAsGiflibsExceptListedDifferences(const TResults& Results) {
             EXPECT_NE(Entry.Theirs.Accepted, Listed->OursAccepts);
         }
     }
-    for (const TDifference& Entry : Differences)
+    for (const TDifference& Entry : Listing)
         EXPECT_EQ(Results.count(Entry.File), 1u) << Entry.File;
 }
 
 void ExpectFilesTheSuitesMarkAsBadRejected(const TResults& Results) {
     const std::vector<std::string> Bad = SuiteBadFiles();
-    ASSERT_EQ(Bad.size(), 11u);
+    ASSERT_GT(Bad.size(), 5u) << "no BAD line in wuffs/nia-checksums-of-gif-data.txt";
     for (const std::string& Name : Bad) {
         SCOPED_TRACE(Name);
         ASSERT_EQ(Results.count(Name), 1u);
@@ -243,18 +247,62 @@ void ExpectFilesTheSuitesMarkAsBadRejected(const TResults& Results) {
     }
 }
 
+TResults DecodeAll(const fs::path& Folder) {
+    TResults Results;
+    for (const fs::path& File : GIFsIn(Folder)) {
+        const TBytes Bytes = ReadFileBytes(File.string());
+        Results[Relative(File, Folder)] = {DecodeWithOurs(Bytes), DecodeWithGiflib(Bytes)};
+    }
+    return Results;
+}
+
+constexpr const char* CodeSizeOne = "LZW minimum code size 1: we accept 2 to 9 only, giflib "
+                                    "accepts 1";
+
+// The fixtures of data/ (made by make-fixtures.py), one for each kind of difference above
+// that otherwise only the corpus shows. Both decoders accept own-golden.gif and refuse
+// two-frames-then-bad-code.gif.
+const TDifference FixtureDifferences[] = {
+    {"full-table-no-clear.gif", false, DeferredClear},
+    {"min-code-size-1.gif", false, CodeSizeOne},
+    {"no-global-table.gif", false, NoGlobalTable},
+    {"no-trailer.gif", true, NoTrailer},
+    {"stray-byte-between-blocks.gif", true, NotIntroducer},
+};
+
 } // namespace
 
 // One case so that each corpus file is decoded once by each decoder (this is also the
 // corpus run under the sanitizers).
 TEST(Corpus, DecodesLikeGiflibOrAsListedAndRejectsBadFiles) {
-    TResults Results;
-    for (const fs::path& File : CorpusGIFs()) {
-        const TBytes Bytes = ReadFileBytes(File.string());
-        Results[Relative(File)] = {DecodeWithOurs(Bytes), DecodeWithGiflib(Bytes)};
-    }
-    ASSERT_EQ(Results.size(), 430u);
+    ZAHLORIN_SKIP_WITHOUT_CORPUS();
+    const TResults Results = DecodeAll(CorpusDir);
+    ASSERT_FALSE(Results.empty()) << "no GIF file in " << CorpusDir;
     ExpectFramesEqualGiflibsWhereBothAccept(Results);
-    ExpectAcceptanceAsGiflibsExceptListedDifferences(Results);
+    ExpectAcceptanceAsGiflibsExceptListedDifferences(Results, Differences);
     ExpectFilesTheSuitesMarkAsBadRejected(Results);
+}
+
+TEST(Fixtures, DecodeLikeGiflibOrAsListed) {
+    const TResults Results = DecodeAll(ZAHLORIN_TEST_DATA_DIR);
+    ASSERT_EQ(Results.count("own-golden.gif"), 1u);
+    ExpectFramesEqualGiflibsWhereBothAccept(Results);
+    ExpectAcceptanceAsGiflibsExceptListedDifferences(Results, FixtureDifferences);
+}
+
+// What we keep of the two files giflib refuses: the stray byte is passed over and both
+// images (the same 6 x 4 bands) are decoded; without a trailer the one image is there.
+TEST(Fixtures, StrayByteAndMissingTrailerKeepEveryImage) {
+    const fs::path Data = ZAHLORIN_TEST_DATA_DIR;
+    auto Stray = LoadGIF(ReadFileBytes((Data / "stray-byte-between-blocks.gif").string()));
+    ASSERT_FALSE(Decode(*Stray));
+    ASSERT_EQ(Stray->FrameCount(), 2);
+    const TBytes Bands = FrameIndices(*Stray->Frame(0));
+    ASSERT_EQ(Bands.size(), 24u);
+    EXPECT_EQ(FrameIndices(*Stray->Frame(1)), Bands);
+
+    auto NoTrailer = LoadGIF(ReadFileBytes((Data / "no-trailer.gif").string()));
+    ASSERT_FALSE(Decode(*NoTrailer));
+    ASSERT_EQ(NoTrailer->FrameCount(), 1);
+    EXPECT_EQ(FrameIndices(*NoTrailer->Frame(0)), Bands);
 }

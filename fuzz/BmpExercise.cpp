@@ -1,0 +1,53 @@
+#include "fuzz/BmpExercise.h"
+
+#include "fuzz/ExerciseSupport.h"
+#include "platform/TBitmap.h"
+#include "platform/qt/BmpReader.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <span>
+
+using namespace fuzzing;
+
+namespace {
+constexpr std::int64_t MaxRoundTripPixels = 1 << 20;
+} // namespace
+
+void ExerciseBMP(const std::uint8_t* Bytes, std::size_t Size) {
+    const std::optional<QImage> Plain = ReadPlainBmp(std::span<const std::uint8_t>(Bytes, Size));
+    if (Plain) {
+        if (Plain->isNull() ||
+            (Plain->format() != QImage::Format_RGB32 && Plain->format() != QImage::Format_Indexed8))
+            std::abort();
+        // The direct reader stands in for Qt's on the files it takes, so both must agree.
+        const QImage Qt = QImage::fromData(Bytes, static_cast<int>(Size), "BMP");
+        if (Qt.isNull() || Qt.size() != Plain->size() || Qt.format() != Plain->format() ||
+            Qt != *Plain)
+            std::abort();
+    }
+
+    TBitmap Bitmap;
+    {
+        TMemoryStream Stream = StreamOf(Bytes, Size);
+        if (!Try([&] { Bitmap.LoadFromStream(Stream); }))
+            return;
+    }
+    DrawSmall(Bitmap);
+    // Qt's reader takes truncated files and makes the whole image from a few bytes; saving
+    // and reloading such an image shows nothing new and costs seconds, so only smaller
+    // images make the round trip.
+    if (static_cast<std::int64_t>(Bitmap.Width()) * Bitmap.Height() > MaxRoundTripPixels)
+        return;
+    TMemoryStream Saved;
+    if (!Try([&] { Bitmap.SaveToStream(Saved); }))
+        return;
+    Saved.SetPosition(0);
+    TBitmap Reloaded;
+    if (!Try([&] { Reloaded.LoadFromStream(Saved); }) || Reloaded.Width() != Bitmap.Width() ||
+        Reloaded.Height() != Bitmap.Height())
+        std::abort();
+}
