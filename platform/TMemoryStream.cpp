@@ -49,6 +49,13 @@ void TMemoryStream::Clear() {
     FPosition = 0;
 }
 
+TMemoryStream::TBuffer TMemoryStream::TakeBytes() {
+    TBuffer Bytes = std::move(FBytes);
+    FBytes = TBuffer();
+    FPosition = 0;
+    return Bytes;
+}
+
 void TMemoryStream::LoadFromStream(TStream& Source) {
     const std::int64_t Count = Source.Size() - Source.Position();
     FBytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(Count, 0)));

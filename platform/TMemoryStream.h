@@ -44,6 +44,13 @@ private:
         }
     };
 
-    std::vector<std::uint8_t, TNoInitAllocator<std::uint8_t>> FBytes;
+public:
+    // The block of memory a stream keeps its bytes in.
+    using TBuffer = std::vector<std::uint8_t, TNoInitAllocator<std::uint8_t>>;
+    // Hands the bytes over without copying them; the stream is empty afterwards, at 0.
+    TBuffer TakeBytes();
+
+private:
+    TBuffer FBytes;
     std::int64_t FPosition = 0;
 };

@@ -2,6 +2,7 @@
 // the BMP image it makes for each frame, colour tables, delays and extensions.
 
 #include "GifTestSupport.h"
+#include "gif/TGIFDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -319,11 +320,27 @@ std::uint16_t U16At(const TMemoryStream& S, int Offset) {
     return V;
 }
 
+// The BMP images the decoder hands over, copied as they come.
+class TBitmapImages final : public TGIFFrameSink {
+public:
+    std::vector<TMemoryStream> Images;
+    void FrameDecoded(TMemoryStream& BitmapImage) override {
+        Images.emplace_back().Write(BitmapImage.Memory(), BitmapImage.Size());
+    }
+    void DelayRead(TDelay) override {}
+};
+
+TMemoryStream BitmapImageOf(const TBytes& File) {
+    TGIFDecoder Decoder;
+    TBitmapImages Sink;
+    Decoder.DecodeGIF(File, Sink);
+    EXPECT_EQ(Sink.Images.size(), 1u);
+    return Sink.Images.empty() ? TMemoryStream() : std::move(Sink.Images.front());
+}
+
 TEST(BitmapImage, HeaderFieldsAndBottomUpRows) {
     // 3 x 2 image: top row 1 2 3, bottom row 4 5 6; table entry i = (i, 2i, 3i).
-    auto GIF = LoadGIF(SimpleGIF(3, 2, {1, 2, 3, 4, 5, 6}));
-    ASSERT_FALSE(Decode(*GIF));
-    const TMemoryStream& Bmp = GIF->BitmapImage();
+    const TMemoryStream Bmp = BitmapImageOf(SimpleGIF(3, 2, {1, 2, 3, 4, 5, 6}));
     ASSERT_EQ(Bmp.Size(), 1078 + 4 * 2);
     EXPECT_EQ(std::memcmp(Bmp.Memory(), "BM", 2), 0);
     EXPECT_EQ(U32At(Bmp, 2), 1078u + 8u); // file size
@@ -348,14 +365,14 @@ TEST(BitmapImage, HeaderFieldsAndBottomUpRows) {
 
 TEST(BitmapImage, OddWidthRowsArePaddedWithZeros) {
     TBytes Pixels(401 * 2, 1);
-    auto GIF = LoadGIF(SimpleGIF(401, 2, Pixels));
-    ASSERT_FALSE(Decode(*GIF));
-    const TMemoryStream& Bmp = GIF->BitmapImage();
+    const TMemoryStream Bmp = BitmapImageOf(SimpleGIF(401, 2, Pixels));
     ASSERT_EQ(Bmp.Size(), 1078 + 404 * 2);
     for (int Row = 0; Row < 2; ++Row) {
         const std::uint8_t* Line = Bmp.Memory() + 1078 + Row * 404;
         EXPECT_EQ(TBytes(Line + 398, Line + 404), (TBytes{1, 1, 1, 0, 0, 0}));
     }
+    auto GIF = LoadGIF(SimpleGIF(401, 2, Pixels));
+    ASSERT_FALSE(Decode(*GIF));
     EXPECT_EQ(GIF->Frame(0)->Width(), 401);
 }
 
