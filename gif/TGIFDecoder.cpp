@@ -204,9 +204,12 @@ void TGIFDecoder::ReadImageBlock() {
     MakeFrame();
 }
 
+// The BMP image is emptied once its frame exists (a large one's memory is the frame's now);
+// a small one's block stays for the next image.
 void TGIFDecoder::MakeFrame() {
     State.BitmapStream.SetPosition(0);
     Sink->FrameDecoded(State.BitmapStream);
+    State.BitmapStream.Clear();
 }
 
 void TGIFDecoder::DecodeImageData() {
