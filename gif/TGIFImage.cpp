@@ -65,8 +65,10 @@ void TGIFImage::WriteData(TStream& Stream) {
 // Data too large for the memory there is gives the platform's stream-read error.
 void TGIFImage::LoadGIFData(std::int64_t Size, TStream& Stream) {
     DropDecodedFrames();
-    ReplaceDataHolder();
+    bool Replaced = false;
     try {
+        ReplaceDataHolder();
+        Replaced = true;
         Data->Stream = std::make_unique<TMemoryStream>();
         TMemoryStream& Bytes = *Data->Stream;
         // Never allocate more than the source can deliver: a damaged length gets a read
@@ -78,7 +80,8 @@ void TGIFImage::LoadGIFData(std::int64_t Size, TStream& Stream) {
         if (Got != Size)
             throw EReadError(PlatformText(TPlatformText::ReadError));
     } catch (const std::bad_alloc&) {
-        Data->Stream.reset();
+        if (Replaced)
+            Data->Stream.reset();
         throw EReadError(PlatformText(TPlatformText::ReadError));
     }
 
@@ -101,7 +104,11 @@ TBitmap* TGIFImage::CurrentBitmap() {
             .get();
     if (MainBitmap)
         return MainBitmap.get();
-    MainBitmap = std::make_unique<TBitmap>();
+    try {
+        MainBitmap = std::make_unique<TBitmap>();
+    } catch (const std::bad_alloc&) {
+        RaiseGIFError(TGIFError::BadBitmap);
+    }
     DecodeGIF();
     return MainBitmap.get();
 }
@@ -213,10 +220,12 @@ void TGIFImage::Changed() {
     TGraphic::Changed();
 }
 
+// The new holder is made first, so that a failed allocation leaves the old one in place.
 void TGIFImage::ReplaceDataHolder() {
+    auto* Holder = new TGIFData;
     if (Data != nullptr)
         Data->Release();
-    Data = new TGIFData;
+    Data = Holder;
     Data->Reference();
 }
 

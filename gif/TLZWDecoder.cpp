@@ -34,7 +34,6 @@ void TLZWDecoder::StartCodeStream(std::span<const std::uint8_t> Data, std::size_
     CodeSize = MinCodeSize + 1;
     ClearCode = 1 << MinCodeSize;
     EndCode = ClearCode + 1;
-    MaxRootCode = static_cast<std::uint16_t>(ClearCode - 1);
     NextCode = static_cast<std::uint16_t>(EndCode + 1);
     CodeLimit = static_cast<std::uint16_t>(1 << CodeSize);
     BitsLeft = 0;

@@ -36,7 +36,6 @@ private:
     void Refill();
     std::size_t SkipSubBlocks();
 
-    std::uint16_t MaxRootCode = 0;
     // Holds a code's string when it runs past the end of the row being filled.
     std::array<std::uint8_t, MaxCodes + 8> PixelStack{};
     // The code table. An entry's string is the string of its Prefix entry followed by the

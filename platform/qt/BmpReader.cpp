@@ -75,13 +75,19 @@ std::optional<TPlainBmp> ParsePlainBmp(std::span<const std::uint8_t> bytes) {
     return bmp;
 }
 
+// The same table as the file read last gives the same (shared) list: the frames of an
+// animation mostly have one palette, and 256 entries are most of a small frame's memory.
 QList<QRgb> ColourTable(std::span<const std::uint8_t> bytes, const TPlainBmp& bmp) {
+    static QList<QRgb> last;
     QList<QRgb> table(static_cast<qsizetype>(bmp.colours));
     for (std::size_t i = 0; i < bmp.colours; ++i) {
         const std::size_t at = FileHeaderSize + InfoHeaderSize + 4 * i; // blue, green, red
         table[static_cast<qsizetype>(i)] = qRgb(bytes[at + 2], bytes[at + 1], bytes[at]);
     }
-    return table;
+    if (table != last) {
+        last = table;
+    }
+    return last;
 }
 
 void FreeBuffer(void* buffer) {
