@@ -250,6 +250,15 @@ std::vector<TPixelCase> PixelCases() {
                  GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {0, 3}, {1, 3}, {End, 4}}),
                  TrailerByte}),
          {1}},
+        {"BadCodeAfterTheLastRowIsNotRead",
+         // 7 is above the next free entry; it comes after the image's only pixel.
+         Concat({Screen, Image(1),
+                 GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {7, 3}, {End, 3}}), TrailerByte}),
+         {1}},
+        {"DataEndingAfterTheLastRow",
+         // No end code, no zero length byte, no trailer: the data just ends.
+         Concat({Screen, Image(1), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}}, false)}),
+         {1}},
         {"MissingEndCodeWhenImageIsFull",
          Concat({Screen, Image(2), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {0, 3}}),
                  TrailerByte}),
