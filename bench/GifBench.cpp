@@ -139,9 +139,9 @@ std::vector<std::uint8_t> FirstImages(const std::vector<std::uint8_t>& File, int
 }
 
 // Freed memory stays with the process, as in a long-running program's heap. glibc would
-// otherwise give ours back to the kernel after every iteration (three buffers of 4 MB for
-// a 2000 x 2000 image: stored bytes, BMP image, QImage; giflib's one raster stays below the
-// trim threshold), and the loop would time page faults instead of decoding.
+// otherwise give ours back to the kernel after every iteration (two buffers of 4 MB for a
+// 2000 x 2000 image: the stored bytes and the BMP image, whose memory the frame's QImage
+// takes over), and the loop would time page faults as well as decoding.
 // --default-malloc keeps glibc's own policy.
 void KeepFreedMemory(int& argc, char** argv) {
     for (int i = 1; i < argc; ++i)

@@ -2,7 +2,8 @@
 
 #include "gif/EGifException.h"
 #include "gif/TGIFData.h"
-#include "gif/TGIFDecodeState.h"
+#include "gif/TGIFDecoder.h"
+#include "gif/TGIFHeader.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
 #include "platform/StoredData.h"
@@ -11,10 +12,11 @@
 #include "platform/TTimer.h"
 
 #include <algorithm>
-#include <cstring>
+#include <new>
+#include <span>
 
 TGIFImage::TGIFImage()
-    : FTimer(std::make_unique<TTimer>()), State(std::make_unique<TGIFDecodeState>()) {
+    : FTimer(std::make_unique<TTimer>()), Decoder(std::make_unique<TGIFDecoder>()) {
     ReplaceDataHolder();
     SetFrameInterval(0);
     FTimer->OnTimer = [this](TTimer* Sender) { TimerTick(Sender); };
@@ -44,26 +46,29 @@ void TGIFImage::WriteData(TStream& Stream) {
 }
 
 // A second load replaces what an earlier one decoded, so the new picture is what is drawn.
-// A short stream keeps what it delivered and raises a read error.
+// A short stream keeps what it delivered and raises the platform's stream-read error; so does
+// data too large for the memory there is.
 void TGIFImage::LoadGIFData(std::int64_t Size, TStream& Stream) {
     DropDecodedFrames();
-    ReplaceDataHolder();
-    Data->Stream = std::make_unique<TMemoryStream>();
-    TMemoryStream& Bytes = *Data->Stream;
-    if (!ReadStoredBytes(Stream, Size, Bytes))
+    bool Replaced = false;
+    try {
+        ReplaceDataHolder();
+        Replaced = true;
+        Data->Stream = std::make_unique<TMemoryStream>();
+        if (!ReadStoredBytes(Stream, Size, *Data->Stream))
+            throw EReadError(PlatformText(TPlatformText::ReadError));
+    } catch (const std::bad_alloc&) {
+        if (Replaced)
+            Data->Stream.reset();
         throw EReadError(PlatformText(TPlatformText::ReadError));
+    }
 
+    const TMemoryStream& Bytes = *Data->Stream;
     if (Size > 0) {
-        TGIFDecodeState& S = *State;
-        S.Signature.fill(0);
-        std::memcpy(S.Signature.data(), Bytes.Memory(),
-                    static_cast<std::size_t>(std::min<std::int64_t>(Size, 6)));
-        if (std::memcmp(S.Signature.data(), "GIF", 3) != 0)
-            RaiseGIFError(2); // "Not a GIF file"
-        if (Size >= 13) {
-            const std::uint8_t* Screen = Bytes.Memory() + 6;
-            Data->Width = Screen[0] | Screen[1] << 8;
-            Data->Height = Screen[2] | Screen[3] << 8;
+        TGIFHeader Header;
+        if (ReadGIFHeader({Bytes.Memory(), static_cast<std::size_t>(Bytes.Size())}, Header)) {
+            Data->Width = Header.ScreenDescriptor.ScreenWidth;
+            Data->Height = Header.ScreenDescriptor.ScreenHeight;
         }
     }
     SetPaletteModified(true);
@@ -77,7 +82,11 @@ TBitmap* TGIFImage::CurrentBitmap() {
             .get();
     if (MainBitmap)
         return MainBitmap.get();
-    MainBitmap = std::make_unique<TBitmap>();
+    try {
+        MainBitmap = std::make_unique<TBitmap>();
+    } catch (const std::bad_alloc&) {
+        RaiseGIFError(TGIFError::BadBitmap);
+    }
     DecodeGIF();
     return MainBitmap.get();
 }
@@ -185,18 +194,16 @@ void TGIFImage::SaveToClipboardFormat(TClipboardFormat& Format, THandle& Handle,
     CurrentBitmap()->SaveToClipboardFormat(Format, Handle, Palette);
 }
 
-const TMemoryStream& TGIFImage::BitmapImage() const {
-    return State->BitmapStream;
-}
-
 void TGIFImage::Changed() {
     TGraphic::Changed();
 }
 
+// The new holder is made first, so that a failed allocation leaves the old one in place.
 void TGIFImage::ReplaceDataHolder() {
+    auto* Holder = new TGIFData;
     if (Data != nullptr)
         Data->Release();
-    Data = new TGIFData;
+    Data = Holder;
     Data->Reference();
 }
 
@@ -213,4 +220,44 @@ void TGIFImage::DropDecodedFrames() {
     ClearFrames();
     CurrentFrame = 0;
     DiscardMainBitmap();
+}
+
+void TGIFImage::ClearFrames() {
+    Frames.clear();
+    Delays.clear();
+}
+
+// Memory that runs out while decoding ends it with "Bad bitmap", like a frame past the
+// picture's budget; the frames made before stay.
+void TGIFImage::DecodeGIF() {
+    SetFrameInterval(0);
+    ClearFrames();
+    CurrentFrame = 0;
+    if (!Data->Stream)
+        RaiseGIFError(TGIFError::FileNotFound);
+    const TMemoryStream& Bytes = *Data->Stream;
+    try {
+        Decoder->DecodeGIF({Bytes.Memory(), static_cast<std::size_t>(Bytes.Size())}, *this);
+    } catch (const std::bad_alloc&) {
+        RaiseGIFError(TGIFError::BadBitmap);
+    }
+    if (Frames.size() > 1)
+        SetFrameInterval(100);
+}
+
+void TGIFImage::FrameDecoded(TMemoryStream& BitmapImage) {
+    auto Frame = std::make_unique<TBitmap>();
+    Frame->LoadFromMemoryStream(BitmapImage);
+    Frames.push_back(std::move(Frame));
+    // Counted only once the frame exists, so CurrentFrame never names a missing frame.
+    CurrentFrame = static_cast<std::int32_t>(Frames.size());
+    if (CurrentFrame == 1) {
+        MainBitmap->Assign(Frames.front().get());
+        Data->Width = MainBitmap->Width();
+        Data->Height = MainBitmap->Height();
+    }
+}
+
+void TGIFImage::DelayRead(TDelay Delay) {
+    Delays.push_back(Delay);
 }

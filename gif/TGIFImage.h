@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gif/TDelay.h"
+#include "gif/TGIFFrameSink.h"
 #include "platform/TGraphic.h"
 
 #include <cstdint>
@@ -10,9 +11,8 @@
 class TBitmap;
 class TGIFData;
 class TMemoryStream;
+class TGIFDecoder;
 class TTimer;
-struct TCodeReader;
-struct TGIFDecodeState;
 
 // A GIF picture for the picture system. It keeps the file's bytes, decodes them into 8-bit
 // frames the first time its bitmap is needed (normally the first Draw), draws the current
@@ -21,7 +21,7 @@ struct TGIFDecodeState;
 // Loading from bytes:   TMemoryStream s; s.Write(p, n); s.SetPosition(0); gif.LoadFromStream(s);
 // Drawing:              TCanvas c(painter); c.StretchDraw(rect, &gif);   (decodes on first use)
 // Decoding errors raise EGifException out of Draw, AssignTo and SaveToClipboardFormat.
-class TGIFImage : public TGraphic {
+class TGIFImage : public TGraphic, private TGIFFrameSink {
 public:
     static constexpr const char* StaticClassName = "TGIFImage";
 
@@ -57,8 +57,6 @@ public:
     TTimer* Timer() const { return FTimer.get(); }
     TGIFData* DataHolder() const { return Data; }
     bool HasMainBitmap() const { return MainBitmap != nullptr; }
-    // The BMP image of the frame made last, as handed to the frame's bitmap.
-    const TMemoryStream& BitmapImage() const;
 
 protected:
     void Changed() override;
@@ -74,30 +72,18 @@ private:
     void DiscardMainBitmap();
     void DropDecodedFrames();
 
-    // Decoder.
+    // Decoding, done by Decoder; its results come in through TGIFFrameSink.
     void DecodeGIF();
-    void ReadExtensions();
-    void ReadImageBlock();
-    void StartCodeStream();
-    void ReadDataSubBlock();
-    std::uint16_t ReadCode(TCodeReader& Reader);
-    void DecodeImageData();
-    void StoreRow();
-    void PrepareBitmapHeader();
-    void BuildBitmapImage();
-    [[noreturn]] static void RaiseGIFError(int N);
+    void FrameDecoded(TMemoryStream& BitmapImage) override;
+    void DelayRead(TDelay Delay) override;
     void ClearFrames();
-    void ReadBytes(void* Buffer, std::int64_t Count);
-    std::uint8_t ReadByte();
-    void SkipSubBlocks();
-    void ClearUnfinishedRows();
 
     std::vector<std::unique_ptr<TBitmap>> Frames;
     std::vector<TDelay> Delays;
     std::int32_t CurrentFrame = 0;
     std::unique_ptr<TTimer> FTimer;
     std::int32_t FrameInterval = 0;
-    std::unique_ptr<TGIFDecodeState> State;
+    std::unique_ptr<TGIFDecoder> Decoder;
     TGIFData* Data = nullptr;
     std::unique_ptr<TBitmap> MainBitmap;
     HPALETTE PaletteHandle = 0;

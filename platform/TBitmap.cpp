@@ -153,6 +153,19 @@ void TBitmap::LoadFromStream(TStream& Stream) {
     SetImage(Image);
 }
 
+void TBitmap::LoadFromMemoryStream(TMemoryStream& Stream) {
+    // Below this the 1078 bytes of headers and colour table that come with the stream's
+    // memory would cost more than a copy of the pixels.
+    constexpr std::int64_t AdoptFrom = 64 * 1024;
+    if (Stream.Position() == 0 && Stream.Size() >= AdoptFrom) {
+        if (std::optional<QImage> Image = AdoptPlainBmp(Stream)) {
+            SetImage(*Image);
+            return;
+        }
+    }
+    LoadFromStream(Stream);
+}
+
 void TBitmap::SaveToStream(TStream& Stream) {
     QByteArray Bytes;
     QBuffer Buffer(&Bytes);

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QImage;
+class TMemoryStream;
 
 // A picture held as a Qt image. Assign shares the image (Qt's implicit sharing) instead of
 // copying pixels. LoadFromStream reads a Windows BMP image with Qt's own BMP reader; an
@@ -33,6 +34,11 @@ public:
 
     // Reads one BMP image (its file header's size says how far) from the stream's position.
     void LoadFromStream(TStream& Stream) override;
+    // Reads the BMP image that Stream holds from its start to its end, as LoadFromStream
+    // does. A large 8-bit image takes over the stream's memory for its pixels instead of
+    // copying them, and the stream is left empty; a small one is copied, as a block of its
+    // own costs less than the stream's.
+    void LoadFromMemoryStream(TMemoryStream& Stream);
     // Writes the image as a BMP image.
     void SaveToStream(TStream& Stream) override;
     // CF_BITMAP with a bitmap handle made by SaveToClipboardFormat; other formats raise

@@ -2,8 +2,35 @@
 
 #include "platform/TFileStream.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
+#include <new>
+
+namespace {
+
+constexpr std::size_t HugeBlock = std::size_t{4} << 20;
+constexpr std::align_val_t HugePage{std::size_t{2} << 20};
+
+} // namespace
+
+std::uint8_t* TMemoryStream::AllocateBlock(std::size_t Count) {
+    if (Count < HugeBlock)
+        return static_cast<std::uint8_t*>(::operator new(Count));
+    void* Block = ::operator new(Count, HugePage);
+#ifdef MADV_HUGEPAGE
+    madvise(Block, Count & ~(static_cast<std::size_t>(HugePage) - 1), MADV_HUGEPAGE);
+#endif
+    return static_cast<std::uint8_t*>(Block);
+}
+
+void TMemoryStream::FreeBlock(std::uint8_t* Block, std::size_t Count) noexcept {
+    if (Count < HugeBlock)
+        ::operator delete(Block);
+    else
+        ::operator delete(Block, HugePage);
+}
 
 std::int64_t TMemoryStream::Read(void* Buffer, std::int64_t Count) {
     const std::int64_t Available = Size() - FPosition;
@@ -47,6 +74,13 @@ void TMemoryStream::SetSize(std::int64_t NewSize) {
 void TMemoryStream::Clear() {
     FBytes.clear();
     FPosition = 0;
+}
+
+TMemoryStream::TBuffer TMemoryStream::TakeBytes() {
+    TBuffer Bytes = std::move(FBytes);
+    FBytes = TBuffer();
+    FPosition = 0;
+    return Bytes;
 }
 
 void TMemoryStream::LoadFromStream(TStream& Source) {

@@ -33,9 +33,22 @@ public:
     void SaveToFile(const std::string& FileName) const;
 
 private:
+    // Blocks of at least 4 MiB (a large picture's bytes, a large frame) are asked for in
+    // huge pages where the system has them: one page fault per 2 MiB instead of one per
+    // 4 KiB, which on a virtual machine costs more than filling the page.
+    static std::uint8_t* AllocateBlock(std::size_t Count);
+    static void FreeBlock(std::uint8_t* Block, std::size_t Count) noexcept;
+
     // Makes vector growth leave new bytes unset instead of zeroing them.
     template <class T> struct TNoInitAllocator : std::allocator<T> {
+        static_assert(sizeof(T) == 1);
         template <class U> struct rebind { using other = TNoInitAllocator<U>; };
+        TNoInitAllocator() = default;
+        template <class U> TNoInitAllocator(const TNoInitAllocator<U>&) noexcept {}
+        T* allocate(std::size_t Count) { return reinterpret_cast<T*>(AllocateBlock(Count)); }
+        void deallocate(T* Block, std::size_t Count) noexcept {
+            FreeBlock(reinterpret_cast<std::uint8_t*>(Block), Count);
+        }
         template <class U> void construct(U* Place) noexcept {
             ::new (static_cast<void*>(Place)) U;
         }
@@ -44,6 +57,13 @@ private:
         }
     };
 
-    std::vector<std::uint8_t, TNoInitAllocator<std::uint8_t>> FBytes;
+public:
+    // The block of memory a stream keeps its bytes in.
+    using TBuffer = std::vector<std::uint8_t, TNoInitAllocator<std::uint8_t>>;
+    // Hands the bytes over without copying them; the stream is empty afterwards, at 0.
+    TBuffer TakeBytes();
+
+private:
+    TBuffer FBytes;
     std::int64_t FPosition = 0;
 };

@@ -2,6 +2,10 @@
 
 #include <QImageReader>
 
+#include <algorithm>
+#include <memory>
+#include <new>
+
 #include <cstring>
 #include <limits>
 
@@ -23,57 +27,97 @@ std::uint16_t U16(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 } // namespace
 
-std::optional<QImage> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
+namespace {
+
+struct TPlainBmp {
+    std::int32_t width = 0;
+    std::int64_t height = 0;
+    bool bottomUp = true;
+    std::uint16_t bits = 0;
+    std::uint32_t pixelsAt = 0;
+    std::size_t colours = 0;
+    std::size_t stride = 0;
+};
+
+std::optional<TPlainBmp> ParsePlainBmp(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < FileHeaderSize + InfoHeaderSize || bytes[0] != 'B' || bytes[1] != 'M' ||
         U32(bytes, 14) != InfoHeaderSize) {
         return std::nullopt;
     }
-    const std::uint32_t pixelsAt = U32(bytes, 10);
-    const auto width = static_cast<std::int32_t>(U32(bytes, 18));
+    TPlainBmp bmp;
+    bmp.pixelsAt = U32(bytes, 10);
+    bmp.width = static_cast<std::int32_t>(U32(bytes, 18));
     const auto signedHeight = static_cast<std::int32_t>(U32(bytes, 22));
     const std::uint16_t planes = U16(bytes, 26);
-    const std::uint16_t bits = U16(bytes, 28);
+    bmp.bits = U16(bytes, 28);
     const std::uint32_t compression = U32(bytes, 30);
     const std::uint32_t coloursUsed = U32(bytes, 46);
-    if (planes != 1 || compression != Uncompressed || (bits != 24 && bits != 8) || width <= 0 ||
-        signedHeight == 0 || signedHeight == std::numeric_limits<std::int32_t>::min()) {
+    if (planes != 1 || compression != Uncompressed || (bmp.bits != 24 && bmp.bits != 8) ||
+        bmp.width <= 0 || signedHeight == 0 ||
+        signedHeight == std::numeric_limits<std::int32_t>::min()) {
         return std::nullopt;
     }
-    const bool bottomUp = signedHeight > 0;
-    const std::int64_t height = bottomUp ? signedHeight : -static_cast<std::int64_t>(signedHeight);
+    bmp.bottomUp = signedHeight > 0;
+    bmp.height = bmp.bottomUp ? signedHeight : -static_cast<std::int64_t>(signedHeight);
     // Within the size Qt's reader would allocate, so both readers take the same files.
-    if (static_cast<std::int64_t>(width) * height * 4 >
+    if (static_cast<std::int64_t>(bmp.width) * bmp.height * 4 >
         static_cast<std::int64_t>(QImageReader::allocationLimit()) * 1024 * 1024) {
         return std::nullopt;
     }
-    const std::size_t colours = bits == 8 ? (coloursUsed != 0 ? coloursUsed : 256) : 0;
-    const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-    const std::size_t tableEnd = FileHeaderSize + InfoHeaderSize + 4 * colours;
-    if (colours > 256 || tableEnd > bytes.size() || pixelsAt < tableEnd ||
-        pixelsAt > bytes.size() ||
-        (bytes.size() - pixelsAt) / stride < static_cast<std::size_t>(height)) {
+    bmp.colours = bmp.bits == 8 ? (coloursUsed != 0 ? coloursUsed : 256) : 0;
+    bmp.stride = (static_cast<std::size_t>(bmp.width) * bmp.bits + 31) / 32 * 4;
+    const std::size_t tableEnd = FileHeaderSize + InfoHeaderSize + 4 * bmp.colours;
+    if (bmp.colours > 256 || tableEnd > bytes.size() || bmp.pixelsAt < tableEnd ||
+        bmp.pixelsAt > bytes.size() ||
+        (bytes.size() - bmp.pixelsAt) / bmp.stride < static_cast<std::size_t>(bmp.height)) {
         return std::nullopt;
     }
+    return bmp;
+}
 
-    QImage image(width, static_cast<int>(height),
-                 bits == 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
-    if (image.isNull()) {
+// The same table as the file read last gives the same (shared) list: the frames of an
+// animation mostly have one palette, and 256 entries are most of a small frame's memory.
+QList<QRgb> ColourTable(std::span<const std::uint8_t> bytes, const TPlainBmp& bmp) {
+    static QList<QRgb> last;
+    QList<QRgb> table(static_cast<qsizetype>(bmp.colours));
+    for (std::size_t i = 0; i < bmp.colours; ++i) {
+        const std::size_t at = FileHeaderSize + InfoHeaderSize + 4 * i; // blue, green, red
+        table[static_cast<qsizetype>(i)] = qRgb(bytes[at + 2], bytes[at + 1], bytes[at]);
+    }
+    if (table != last) {
+        last = table;
+    }
+    return last;
+}
+
+void FreeBuffer(void* buffer) {
+    delete static_cast<TMemoryStream::TBuffer*>(buffer);
+}
+
+} // namespace
+
+std::optional<QImage> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
+    const std::optional<TPlainBmp> bmp = ParsePlainBmp(bytes);
+    if (!bmp) {
         return std::nullopt;
     }
-    if (bits == 8) {
-        QList<QRgb> table(static_cast<qsizetype>(colours));
-        for (std::size_t i = 0; i < colours; ++i) {
-            const std::size_t at = FileHeaderSize + InfoHeaderSize + 4 * i; // blue, green, red
-            table[static_cast<qsizetype>(i)] = qRgb(bytes[at + 2], bytes[at + 1], bytes[at]);
-        }
-        image.setColorTable(table);
+    const std::int32_t width = bmp->width;
+    const std::int64_t height = bmp->height;
+    QImage image(width, static_cast<int>(height),
+                 bmp->bits == 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+    // The file is sound and within the size limit: only the memory was missing.
+    if (image.isNull()) {
+        throw std::bad_alloc();
+    }
+    if (bmp->bits == 8) {
+        image.setColorTable(ColourTable(bytes, *bmp));
     }
     for (std::int64_t y = 0; y < height; ++y) {
         const std::uint8_t* source =
-            bytes.data() + pixelsAt +
-            stride * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
+            bytes.data() + bmp->pixelsAt +
+            bmp->stride * static_cast<std::size_t>(bmp->bottomUp ? height - 1 - y : y);
         uchar* line = image.scanLine(static_cast<int>(y));
-        if (bits == 8) {
+        if (bmp->bits == 8) {
             std::memcpy(line, source, static_cast<std::size_t>(width));
         } else {
             auto* pixels = reinterpret_cast<QRgb*>(line);
@@ -82,5 +126,37 @@ std::optional<QImage> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
             }
         }
     }
+    return image;
+}
+
+std::optional<QImage> AdoptPlainBmp(TMemoryStream& stream) {
+    const std::span<const std::uint8_t> bytes(stream.Memory(),
+                                              static_cast<std::size_t>(stream.Size()));
+    const std::optional<TPlainBmp> bmp = ParsePlainBmp(bytes);
+    if (!bmp || bmp->bits != 8 || U32(bytes, 2) != bytes.size()) {
+        return std::nullopt;
+    }
+    const QList<QRgb> table = ColourTable(bytes, *bmp);
+    auto buffer = std::make_unique<TMemoryStream::TBuffer>(stream.TakeBytes());
+    // Qt wants the rows 4-byte aligned and top row first: move them down to the aligned
+    // offset below the file's, then swap them end for end, all within the buffer.
+    std::uint8_t* const data = buffer->data();
+    const std::size_t rowsAt = bmp->pixelsAt & ~std::size_t{3};
+    const std::size_t stride = bmp->stride;
+    const auto height = static_cast<std::size_t>(bmp->height);
+    std::memmove(data + rowsAt, data + bmp->pixelsAt, stride * height);
+    if (bmp->bottomUp) {
+        for (std::size_t y = 0; y < height / 2; ++y) {
+            std::uint8_t* top = data + rowsAt + y * stride;
+            std::swap_ranges(top, top + stride, data + rowsAt + (height - 1 - y) * stride);
+        }
+    }
+    QImage image(data + rowsAt, bmp->width, static_cast<int>(height),
+                 static_cast<qsizetype>(stride), QImage::Format_Indexed8, FreeBuffer, buffer.get());
+    if (image.isNull()) {
+        throw std::bad_alloc();
+    }
+    buffer.release(); // now the image's, freed by FreeBuffer with its last copy
+    image.setColorTable(table);
     return image;
 }

@@ -152,9 +152,6 @@ const TDifference Differences[] = {
     {"wuffs/artificial-gif/no-frames.gif", true, NoImage},
     {"wuffs/artificial-gif/pixel-data-none.gif", true, EarlyEnd},
     {"wuffs/artificial-gif/pixel-data-not-enough.gif", true, EarlyEnd},
-    {"wuffs/artificial-gif/pixel-data-too-much-bad-lzw.gif", false,
-     "a bad code after the last row: we read the codes up to the end code, giflib stops once "
-     "the image is full"},
     {"wuffs/gifplayer-muybridge.gif", false, DeferredClear},
 };
 
@@ -163,8 +160,10 @@ const TDifference Differences[] = {
 const TDifference AcceptedBadFiles[] = {
     {"wuffs/artificial-gif/pixel-data-none.gif", true, EarlyEnd},
     {"wuffs/artificial-gif/pixel-data-not-enough.gif", true, EarlyEnd},
+    {"wuffs/artificial-gif/pixel-data-too-much-bad-lzw.gif", true,
+     "a bad code after the last row: nothing after the last row is decoded, as in giflib"},
     {"wuffs/artificial-gif/pixel-data-too-much-good-lzw.gif", true,
-     "rows beyond the image are decoded and dropped, as giflib does"},
+     "codes after the last row are skipped, as giflib does"},
     {"robert-ancell-gif-test-suite/invalid-colors.gif", true,
      "indices beyond the colour table are kept; the frame's palette has all 256 entries"},
     {"robert-ancell-gif-test-suite/plain-text.gif", true,

@@ -1,11 +1,14 @@
 // The decoder on small hand-made files: its error table, the tolerances, interlacing,
 // the BMP image it makes for each frame, colour tables, delays and extensions.
 
+#include "FailingAllocations.h"
 #include "GifTestSupport.h"
+#include "gif/TGIFDecoder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -247,6 +250,15 @@ std::vector<TPixelCase> PixelCases() {
                  GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {0, 3}, {1, 3}, {End, 4}}),
                  TrailerByte}),
          {1}},
+        {"BadCodeAfterTheLastRowIsNotRead",
+         // 7 is above the next free entry; it comes after the image's only pixel.
+         Concat({Screen, Image(1),
+                 GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {7, 3}, {End, 3}}), TrailerByte}),
+         {1}},
+        {"DataEndingAfterTheLastRow",
+         // No end code, no zero length byte, no trailer: the data just ends.
+         Concat({Screen, Image(1), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}}, false)}),
+         {1}},
         {"MissingEndCodeWhenImageIsFull",
          Concat({Screen, Image(2), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {0, 3}}),
                  TrailerByte}),
@@ -319,11 +331,27 @@ std::uint16_t U16At(const TMemoryStream& S, int Offset) {
     return V;
 }
 
+// The BMP images the decoder hands over, copied as they come.
+class TBitmapImages final : public TGIFFrameSink {
+public:
+    std::vector<TMemoryStream> Images;
+    void FrameDecoded(TMemoryStream& BitmapImage) override {
+        Images.emplace_back().Write(BitmapImage.Memory(), BitmapImage.Size());
+    }
+    void DelayRead(TDelay) override {}
+};
+
+TMemoryStream BitmapImageOf(const TBytes& File) {
+    TGIFDecoder Decoder;
+    TBitmapImages Sink;
+    Decoder.DecodeGIF(File, Sink);
+    EXPECT_EQ(Sink.Images.size(), 1u);
+    return Sink.Images.empty() ? TMemoryStream() : std::move(Sink.Images.front());
+}
+
 TEST(BitmapImage, HeaderFieldsAndBottomUpRows) {
     // 3 x 2 image: top row 1 2 3, bottom row 4 5 6; table entry i = (i, 2i, 3i).
-    auto GIF = LoadGIF(SimpleGIF(3, 2, {1, 2, 3, 4, 5, 6}));
-    ASSERT_FALSE(Decode(*GIF));
-    const TMemoryStream& Bmp = GIF->BitmapImage();
+    const TMemoryStream Bmp = BitmapImageOf(SimpleGIF(3, 2, {1, 2, 3, 4, 5, 6}));
     ASSERT_EQ(Bmp.Size(), 1078 + 4 * 2);
     EXPECT_EQ(std::memcmp(Bmp.Memory(), "BM", 2), 0);
     EXPECT_EQ(U32At(Bmp, 2), 1078u + 8u); // file size
@@ -348,14 +376,14 @@ TEST(BitmapImage, HeaderFieldsAndBottomUpRows) {
 
 TEST(BitmapImage, OddWidthRowsArePaddedWithZeros) {
     TBytes Pixels(401 * 2, 1);
-    auto GIF = LoadGIF(SimpleGIF(401, 2, Pixels));
-    ASSERT_FALSE(Decode(*GIF));
-    const TMemoryStream& Bmp = GIF->BitmapImage();
+    const TMemoryStream Bmp = BitmapImageOf(SimpleGIF(401, 2, Pixels));
     ASSERT_EQ(Bmp.Size(), 1078 + 404 * 2);
     for (int Row = 0; Row < 2; ++Row) {
         const std::uint8_t* Line = Bmp.Memory() + 1078 + Row * 404;
         EXPECT_EQ(TBytes(Line + 398, Line + 404), (TBytes{1, 1, 1, 0, 0, 0}));
     }
+    auto GIF = LoadGIF(SimpleGIF(401, 2, Pixels));
+    ASSERT_FALSE(Decode(*GIF));
     EXPECT_EQ(GIF->Frame(0)->Width(), 401);
 }
 
@@ -481,3 +509,135 @@ TEST(Frames, FileWithoutImageDecodesIntoNoFrames) {
 }
 
 } // namespace
+
+namespace {
+
+// Faults of hostile input: data that runs far past its image, frames past the picture's
+// budget, memory that runs out.
+
+// Image data of minimum code size 2 that expands as far as LZW allows: after each clear
+// code, pixel 0 and then always the entry being made, whose strings grow 2, 3, ... 4091
+// pixels long, until the table is full; Cycles times. Then a code above the next free
+// entry ("Bad code" if it were decoded) and the end code.
+TBytes ExpandingImageData(int Cycles) {
+    std::vector<std::pair<int, int>> Codes;
+    int Width = 3;
+    for (int Cycle = 0; Cycle < Cycles; ++Cycle) {
+        Codes.emplace_back(Clear, Width);
+        Width = 3;
+        Codes.emplace_back(0, Width);
+        for (int Next = 6; Next < 4096; ++Next) {
+            Codes.emplace_back(Next, Width);
+            if (Next + 1 == 1 << Width && Width < 12)
+                ++Width;
+        }
+    }
+    Codes.emplace_back(Clear, Width);
+    Codes.emplace_back(1, 3);
+    Codes.emplace_back(7, 3);
+    Codes.emplace_back(End, 3);
+    return GifBytes::CodedImageData(2, Codes);
+}
+
+class DataPastTheLastRow : public ::testing::TestWithParam<int> {};
+
+// About 2^30 pixels' worth of codes for a 1 x 1 image, plain and interlaced: the row
+// counter once ran past its range (a write gigabytes away), and the codes cost seconds.
+TEST_P(DataPastTheLastRow, IsSkippedWithoutDecoding) {
+    const TBytes Data = ExpandingImageData(140);
+    ASSERT_GT(Data.size(), 700'000u);
+    const TBytes File =
+        Concat({Screen, GifBytes::ImageDescriptor(1, 1, GetParam()), Data,
+                GifBytes::ImageDescriptor(1, 1, 0),
+                GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {End, 3}}), TrailerByte});
+    auto GIF = LoadGIF(File);
+    ASSERT_EQ(Decode(*GIF), std::nullopt);
+    ASSERT_EQ(GIF->FrameCount(), 2); // the image after it is read where it begins
+    EXPECT_EQ(FrameIndices(*GIF->Frame(0)), TBytes{0});
+    EXPECT_EQ(FrameIndices(*GIF->Frame(1)), TBytes{1});
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndInterlaced, DataPastTheLastRow, ::testing::Values(0x00, 0x40));
+
+// A frame's BMP images, counted and dropped.
+class TFrameCounter final : public TGIFFrameSink {
+public:
+    int Frames = 0;
+    void FrameDecoded(TMemoryStream&) override { ++Frames; }
+    void DelayRead(TDelay) override {}
+};
+
+TEST(PictureBudget, FramesPastItRaiseBadBitmapAndTheEarlierOnesStay) {
+    // 4096 x 4096 frames of 16 MiB whose data ends at once (all index 0): 15 fit into the
+    // 256 MiB with what each frame costs besides its rows.
+    TBytes File = Screen;
+    for (int i = 0; i < 20; ++i)
+        File = Concat({File, Image(4096, 4096), GifBytes::CodedImageData(2, {{End, 3}})});
+    File.push_back(0x3B);
+    TGIFDecoder Decoder;
+    TFrameCounter Sink;
+    try {
+        Decoder.DecodeGIF(File, Sink);
+        ADD_FAILURE() << "decoded all frames";
+    } catch (const EGifException& E) {
+        EXPECT_EQ(E.message(), "Bad bitmap");
+    }
+    EXPECT_EQ(Sink.Frames, 15);
+    // The budget is the picture's: decoding again starts from nothing.
+    Sink.Frames = 0;
+    EXPECT_THROW(Decoder.DecodeGIF(File, Sink), EGifException);
+    EXPECT_EQ(Sink.Frames, 15);
+}
+
+TEST(PictureBudget, TwoHundredThousandSmallFramesFit) {
+    TBytes File = Screen;
+    const TBytes Frame =
+        Concat({Image(1), GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {End, 3}})});
+    for (int i = 0; i < 200'000; ++i)
+        File.insert(File.end(), Frame.begin(), Frame.end());
+    File.push_back(0x3B);
+    TGIFDecoder Decoder;
+    TFrameCounter Sink;
+    Decoder.DecodeGIF(File, Sink);
+    EXPECT_EQ(Sink.Frames, 200'000);
+}
+
+} // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)
+namespace {
+
+TEST(FailingAllocation, WhileDecodingRaisesBadBitmapAndThePictureStaysUsable) {
+    const TBytes Small = SimpleGIF(2, 1, {1, 0});
+    // One small frame, then one of 1024 x 1024 whose memory cannot be had.
+    const TBytes File =
+        Concat({TBytes(Small.begin(), Small.end() - 1), Image(1024, 1024),
+                GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {End, 3}}), TrailerByte});
+    auto GIF = LoadGIF(File);
+    {
+        TFailingAllocations Failing(512 * 1024);
+        EXPECT_EQ(Decode(*GIF), "Bad bitmap");
+    }
+    ASSERT_EQ(GIF->FrameCount(), 1);
+    EXPECT_EQ(FrameIndices(*GIF->Frame(0)), (TBytes{1, 0}));
+    EXPECT_EQ(Decode(*GIF), std::nullopt); // not decoded again: the frame made is drawn
+}
+
+TEST(FailingAllocation, WhileLoadingRaisesTheStreamReadError) {
+    TBytes File = SimpleGIF(1, 1, {1});
+    File.resize(2 << 20); // bytes after the trailer
+    TMemoryStream Stream = StreamOf(File);
+    TGIFImage GIF;
+    TFailingAllocations Failing(1 << 20);
+    try {
+        GIF.LoadFromStream(Stream);
+        ADD_FAILURE() << "loaded";
+    } catch (const std::bad_alloc&) {
+        ADD_FAILURE() << "std::bad_alloc";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.message(), "Stream read error");
+    }
+}
+
+} // namespace
+#endif

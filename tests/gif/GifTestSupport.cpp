@@ -134,7 +134,7 @@ TBytes GifBytes::LiteralImageData(const TBytes& Pixels, int MinCodeSize) {
     return Packer.Finish(MinCodeSize, true);
 }
 
-TBytes GifBytes::CodedImageData(int MinCodeSize, std::initializer_list<std::pair<int, int>> Codes,
+TBytes GifBytes::CodedImageData(int MinCodeSize, const std::vector<std::pair<int, int>>& Codes,
                                 bool Terminate) {
     TCodePacker Packer;
     for (const auto& [Code, Width] : Codes)

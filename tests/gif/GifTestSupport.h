@@ -38,7 +38,7 @@ struct GifBytes {
     // code width would grow), the end code, sub-blocks of at most 255 bytes, zero length.
     static TBytes LiteralImageData(const TBytes& Pixels, int MinCodeSize);
     // Image data from explicit codes: each {code, width in bits}, packed LSB first.
-    static TBytes CodedImageData(int MinCodeSize, std::initializer_list<std::pair<int, int>> Codes,
+    static TBytes CodedImageData(int MinCodeSize, const std::vector<std::pair<int, int>>& Codes,
                                  bool Terminate = true);
     // A colour table of 2^(n+1) entries, entry i = (i, 2i, 3i) unless given.
     static TBytes ColorTable(int Entries);

@@ -1,0 +1,280 @@
+#include "gif/TLZWDecoder.h"
+
+#include "gif/EGifException.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int MaxCodeSize = 12;
+
+std::uint64_t Load64(const std::uint8_t* P) {
+    std::uint64_t V;
+    std::memcpy(&V, P, sizeof V); // little-endian host
+    return V;
+}
+
+} // namespace
+
+//   +0 u8  LZW minimum code size, 2 to 9
+//
+// Limit: 9 is one above what 8-bit pixels need; a code below ClearCode then stands for the
+// pixel of its low 8 bits. giflib refuses sizes above 8; Wuffs accepts up to 8.
+//
+// Tolerance: data whose first code is not a clear code decodes as if a clear code came
+// first: the code table starts empty here, not with what the previous image left.
+// giflib does the same.
+void TLZWDecoder::StartCodeStream(std::span<const std::uint8_t> Data, std::size_t& Pos) {
+    if (Pos >= Data.size())
+        RaiseGIFError(TGIFError::UnexpectedEOF);
+    MinCodeSize = Data[Pos++];
+    if (MinCodeSize < 2 || MinCodeSize > 9)
+        RaiseGIFError(TGIFError::BadCodeSize);
+    CodeSize = MinCodeSize + 1;
+    ClearCode = 1 << MinCodeSize;
+    EndCode = ClearCode + 1;
+    NextCode = static_cast<std::uint16_t>(EndCode + 1);
+    CodeLimit = static_cast<std::uint16_t>(1 << CodeSize);
+    BitsLeft = 0;
+    CurrentBits = 0;
+    In = Data;
+    InPos = Pos;
+    BlockPos = BlockEnd = 0;
+    DataEnded = DataCut = false;
+    for (int Code = 0; Code < ClearCode; ++Code) {
+        Suffix[static_cast<std::size_t>(Code)][0] = static_cast<std::uint8_t>(Code);
+        Length[static_cast<std::size_t>(Code)] = 1;
+    }
+}
+
+//   +0 u8  length n, 1 to 255 (0 ends the image data)
+//   +1     n data bytes
+//
+// Takes in whole sub-blocks up to about FillTarget bytes, behind the bytes not yet used.
+// A sub-block that the data cuts short is not taken: its bytes are never decoded. Running
+// out of bytes is an error only when a code still needs bits: "No data" after the zero
+// length byte, "Unexpected EOF" when the data ends first.
+void TLZWDecoder::ReadDataSubBlocks() {
+    const std::size_t Kept = BlockEnd - BlockPos;
+    std::memmove(SubBlock.data(), SubBlock.data() + BlockPos, Kept);
+    BlockPos = 0;
+    BlockEnd = Kept;
+    while (BlockEnd < FillTarget && !DataEnded && !DataCut) {
+        if (InPos >= In.size()) {
+            DataCut = true;
+            break;
+        }
+        const std::size_t N = In[InPos];
+        if (N == 0) {
+            DataEnded = true;
+            ++InPos;
+            break;
+        }
+        if (In.size() - InPos - 1 < N) {
+            DataCut = true;
+            break;
+        }
+        std::memcpy(SubBlock.data() + BlockEnd, In.data() + InPos + 1, N);
+        BlockEnd += N;
+        InPos += N + 1;
+    }
+    std::memset(SubBlock.data() + BlockEnd, 0, 8);
+    // Refill has taken every byte before it asks for more.
+    if (BlockEnd == Kept)
+        RaiseGIFError(DataEnded ? TGIFError::NoData : TGIFError::UnexpectedEOF);
+}
+
+// Tops CurrentBits up to at least CodeSize bits; 8 bytes at a time while the sub-blocks
+// read hold that many.
+void TLZWDecoder::Refill() {
+    for (;;) {
+        if (BlockEnd - BlockPos >= 8) {
+            CurrentBits |= Load64(SubBlock.data() + BlockPos) << BitsLeft;
+            BlockPos += static_cast<std::size_t>(63 - BitsLeft) >> 3;
+            BitsLeft |= 56;
+            return;
+        }
+        while (BlockPos < BlockEnd && BitsLeft <= 56) {
+            CurrentBits |= static_cast<std::uint64_t>(SubBlock[BlockPos++]) << BitsLeft;
+            BitsLeft += 8;
+        }
+        if (BitsLeft >= CodeSize)
+            return;
+        ReadDataSubBlocks();
+    }
+}
+
+// Tolerance: data sub-blocks after the end code, or after the image's last row, are
+// skipped up to the zero length byte, which is consumed; data that ends before it ends the
+// image quietly. giflib skips them the same way; Wuffs reports "too much data".
+std::size_t TLZWDecoder::SkipSubBlocks() {
+    if (DataEnded || DataCut)
+        return DataEnded ? InPos : In.size();
+    while (InPos < In.size()) {
+        const std::size_t N = In[InPos++];
+        if (N == 0)
+            return InPos;
+        InPos += std::min(N, In.size() - InPos);
+    }
+    return InPos;
+}
+
+// The LZW loop over codes: clear code, a code in the table, the code being made (KwKwK),
+// and a bad code. A code's string is written straight into the row being filled, 8 bytes
+// at a time, when it fits there with 7 bytes to spare, else through PixelStack across the
+// row ends. Nothing is allocated here.
+//
+// Limit: once entry 4095 has been made, the next code must be the clear code ("Bad bit
+// size"), even the end code. The GIF89a standard lets an encoder go on with a full table
+// (a deferred clear code); giflib and Wuffs accept that and keep the table.
+//
+// Tolerance: the end code may come before all rows are complete (the decoder sets the
+// missing rows to index 0). Once the last row is stored nothing more is decoded, as in
+// giflib and libnsgif: a last code that runs past the image loses its extra pixels, and
+// what the codes after it hold, even a bad code, does not matter.
+//
+// The loop works on local copies of the bit reader, the table's growth and the row being
+// filled: pixels are stored through byte pointers, which may alias any member, so members
+// read in the loop would be reloaded from memory after every store.
+std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t Pos, int Width,
+                                std::uint8_t* FirstRow, TGIFRowStore& Rows) {
+    StartCodeStream(Data, Pos);
+    std::uint64_t Bits = 0;
+    int NBits = 0;
+    int Size = CodeSize;
+    std::uint16_t Next = NextCode;
+    std::uint16_t Limit = CodeLimit;
+    std::uint8_t* Row = FirstRow;
+    const std::uint16_t Clear = static_cast<std::uint16_t>(ClearCode);
+    const std::uint16_t End = static_cast<std::uint16_t>(EndCode);
+    std::uint16_t* const Prefixes = Prefix.data();
+    std::array<std::uint8_t, 8>* const Suffixes = Suffix.data();
+    std::uint16_t* const Lengths = Length.data();
+    std::uint8_t* const Stack = PixelStack.data();
+
+    int X = 0;                 // next pixel of the row
+    std::uint16_t Old = 0;     // the previous code
+    std::uint8_t OldFirst = 0; // the first pixel of Old's string
+    bool TableFull = false;
+
+    auto ReadCode = [&]() {
+        if (NBits < Size) {
+            CurrentBits = Bits;
+            BitsLeft = NBits;
+            CodeSize = Size;
+            Refill();
+            Bits = CurrentBits;
+            NBits = BitsLeft;
+        }
+        const auto Code = static_cast<std::uint16_t>(Bits & ((1u << Size) - 1));
+        Bits >>= Size;
+        NBits -= Size;
+        return Code;
+    };
+    // Writes Code's string at Out, 8 bytes at a time from its last ones; up to 7 bytes
+    // after the string are overwritten. Returns its first pixel.
+    auto WriteString = [&](std::uint16_t Code, std::uint8_t* Out) {
+        std::size_t At = static_cast<std::size_t>(Lengths[Code] - 1) & ~std::size_t{7};
+        for (;;) {
+            std::memcpy(Out + At, Suffixes[Code].data(), 8);
+            if (At == 0)
+                break;
+            At -= 8;
+            Code = Prefixes[Code];
+        }
+        return Out[0];
+    };
+    // Outputs Code's string into the rows; false once the image is full. The string is
+    // written in place only when the row does not end with it, so the rows are stored here.
+    auto Output = [&](std::uint16_t Code, std::uint8_t& First) {
+        const int N = Lengths[Code];
+        if (N + 7 <= Width - X) {
+            First = WriteString(Code, Row + X);
+            X += N;
+            return true;
+        }
+        First = WriteString(Code, Stack);
+        for (int Done = 0; Done < N;) {
+            const int Chunk = std::min(N - Done, Width - X);
+            std::memcpy(Row + X, Stack + Done, static_cast<std::size_t>(Chunk));
+            Done += Chunk;
+            X += Chunk;
+            if (X == Width) {
+                Row = Rows.StoreRow();
+                X = 0;
+                if (Row == nullptr)
+                    return false;
+            }
+        }
+        return true;
+    };
+    auto MakeEntry = [&](std::uint8_t First) {
+        const std::uint16_t N = static_cast<std::uint16_t>(Lengths[Old] + 1);
+        Lengths[Next] = N;
+        const unsigned Last = (N - 1u) & 7u;
+        if (Last != 0) {
+            Prefixes[Next] = Prefixes[Old];
+            Suffixes[Next] = Suffixes[Old];
+            Suffixes[Next][Last] = First;
+        } else {
+            Prefixes[Next] = Old;
+            Suffixes[Next][0] = First;
+        }
+        ++Next;
+        if (Next >= Limit) {
+            if (Size < MaxCodeSize) {
+                Limit = static_cast<std::uint16_t>(Limit << 1);
+                ++Size;
+            } else {
+                TableFull = true;
+            }
+        }
+    };
+
+    std::uint16_t Code = ReadCode();
+    // The first code after a clear code makes no table entry; one not yet in the table
+    // stands for pixel 0. So does a first code that is no clear code.
+    bool Restart = Code != Clear;
+    while (Code != End) {
+        if (Restart) {
+            Restart = false;
+            if (Code >= Next)
+                Code = 0;
+            if (!Output(Code, OldFirst))
+                break;
+            Old = Code;
+        } else if (Code == Clear) {
+            Size = MinCodeSize + 1;
+            Next = static_cast<std::uint16_t>(End + 1);
+            Limit = static_cast<std::uint16_t>(1 << Size);
+            TableFull = false;
+            do
+                Code = ReadCode();
+            while (Code == Clear);
+            if (Code == End)
+                RaiseGIFError(TGIFError::BadCode);
+            Restart = true;
+            continue;
+        } else if (Code < Next) {
+            std::uint8_t First;
+            const bool More = Output(Code, First);
+            if (!More)
+                break;
+            MakeEntry(First);
+            Old = Code;
+            OldFirst = First;
+        } else if (Code == Next) {
+            MakeEntry(OldFirst);
+            if (!Output(Code, OldFirst))
+                break;
+            Old = Code;
+        } else {
+            RaiseGIFError(TGIFError::BadCode);
+        }
+        Code = ReadCode();
+        if (TableFull && Code != Clear)
+            RaiseGIFError(TGIFError::BadBitSize);
+    }
+    return SkipSubBlocks();
+}

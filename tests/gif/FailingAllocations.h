@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+
+// While one lives, every operator new of From bytes or more raises std::bad_alloc. The test
+// binary that links FailingAllocations.cpp replaces the global operator new for this; not
+// under AddressSanitizer, which keeps its own allocator.
+struct TFailingAllocations {
+    explicit TFailingAllocations(std::size_t From);
+    ~TFailingAllocations();
+    TFailingAllocations(const TFailingAllocations&) = delete;
+    TFailingAllocations& operator=(const TFailingAllocations&) = delete;
+};
