@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,9 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     HeldMessages.push_back({type, context.category ? context.category : "", text});
 }
 
-QApplication* ConnectToDisplay(int& argc, char** argv) {
+std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv) {
     UsualHandler = qInstallMessageHandler(HoldMessage);
-    auto* application = new QApplication(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(UsualHandler);
     for (const HeldMessage& message : HeldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());

@@ -44,4 +44,4 @@ launcher_pid=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 unset NO_AT_BRIDGE
 
-/usr/bin/python3 ${ZAHLORIN_A11Y_SCRIPT:-$here/a11y_probe.py} "$program"
+/usr/bin/python3 "$here/a11y_probe.py" "$program"

@@ -203,15 +203,10 @@ def answer(window, events, typed):
     wait_for("the message's announcement", lambda: any(
         e[0].endswith("showing") and e[1] == Atspi.Role.NOTIFICATION and e[4] == 1
         for e in events.seen))
-    # The next question's description follows at once (unless the same question came again).
-    wait_for("the next question's description", lambda: window.box.get_description() != before or
-             question_repeated(window, before), 2)
+    # The description of the next question was set in the same key handler, so it is there
+    # already; its change event follows the announcement on the bus.
     pump(0.1)
     return before, list(events.seen)
-
-
-def question_repeated(window, before):
-    return window.box.get_description() == before
 
 
 def spoken(seen):
@@ -262,7 +257,6 @@ def check_labels(window):
 def check_judgements(window):
     events = Events()
     transcript = []
-    _, right = question(window)
     for typed_kind in ("right", "right", "wrong"):
         words, right = question(window)
         typed = right if typed_kind == "right" else str(int(right) + 1)
