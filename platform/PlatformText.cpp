@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 12> Texts = {
+constexpr std::array<std::string_view, 13> Texts = {
     "Stream read error",
     "Stream write error",
     "Cannot open file \"%1\"",
@@ -18,6 +18,8 @@ constexpr std::array<std::string_view, 12> Texts = {
     "zahlorin: %1",
     "zahlorin: no display found (DISPLAY is not set); to run without one, use: xvfb-run -a "
     "zahlorin",
+    "zahlorin: cannot open the display \"%1\" (is its server running?); to run without one, "
+    "use: xvfb-run -a zahlorin",
 };
 
 } // namespace

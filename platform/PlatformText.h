@@ -17,6 +17,7 @@ enum class TPlatformText {
     InvalidBitmap,              // "Bitmap image is not valid"
     ShownError,                 // "zahlorin: %1", an error reported on the standard error
     NoDisplay,                  // "zahlorin: no display found; ..."
+    DisplayNotOpened,           // "zahlorin: cannot open the display %1; ..."
 };
 
 std::string PlatformText(TPlatformText Text, std::string_view Arg1 = {},

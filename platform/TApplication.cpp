@@ -1,22 +1,76 @@
 #include "platform/TApplication.h"
 
 #include "platform/PlatformText.h"
+#include "platform/qt/GermanQtTexts.h"
 #include "platform/qt/ImageDecoding.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Qt's messages while it connects to the display are held back: a display that cannot be
+// opened ends in Qt's fatal message and an abort, which becomes one line and exit status 1.
+// Once connected, the held messages go on to the usual handler.
+struct HeldMessage {
+    QtMsgType Type;
+    std::string Category;
+    QString Text;
+};
+QtMessageHandler UsualHandler = nullptr;
+std::vector<HeldMessage> HeldMessages;
+
+std::string DisplayName() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return value;
+        }
+    }
+    return {};
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const std::string line = PlatformText(TPlatformText::DisplayNotOpened, DisplayName());
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
+        std::_Exit(1); // the half-made application cannot be taken down in order
+    }
+    HeldMessages.push_back({type, context.category ? context.category : "", text});
+}
+
+std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv) {
+    UsualHandler = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(UsualHandler);
+    for (const HeldMessage& message : HeldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());
+        UsualHandler(message.Type, context, message.Text);
+    }
+    HeldMessages.clear();
+    return application;
+}
+
+} // namespace
 
 // QApplication keeps references to argc and argv, so they live beside it.
 struct TApplication::QtState {
     int argc = 1;
     char name[9] = "zahlorin";
     char* argv[2] = {name, nullptr};
-    QApplication application{argc, argv};
+    std::unique_ptr<QApplication> application{ConnectToDisplay(argc, argv)};
+    // Removes itself from the application when it goes, before the application does.
+    QTranslator germanTexts;
 };
 
 namespace {
@@ -50,12 +104,16 @@ void TApplication::Initialize() {
     if (!qt_) {
         RequireDisplay();
         qt_ = std::make_unique<QtState>();
+        if (LoadGermanQtTexts(qt_->germanTexts)) {
+            QCoreApplication::installTranslator(&qt_->germanTexts);
+        }
         // The controls' own font by default: a control that lays out text before it is
         // given its font (an edit box does so when made) would otherwise load the desktop's
         // font, and its fallbacks, for nothing.
         QApplication::setFont(ToQFont(TFont{}));
     }
     SetTitle(title_);
+    SetDesktopFileName(desktopFileName_);
     SetVersion(version_);
     SetIcon(icon_);
 }
@@ -65,6 +123,13 @@ void TApplication::SetTitle(const std::string& title) {
     if (qt_ && !title.empty()) {
         // Not the display name: Qt would append that to every window caption.
         QCoreApplication::setApplicationName(ToQString(title));
+    }
+}
+
+void TApplication::SetDesktopFileName(const std::string& name) {
+    desktopFileName_ = name;
+    if (qt_ && !name.empty()) {
+        QGuiApplication::setDesktopFileName(ToQString(name));
     }
 }
 

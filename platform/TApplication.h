@@ -10,7 +10,9 @@
 #include <vector>
 
 // The application object: the Qt application, its forms and its message loop. The first
-// form created is the main window; closing it ends Run. The command line is not read.
+// form created is the main window; closing it ends Run. The command line is not read. A
+// display that is missing or cannot be opened ends the program with one line on the
+// standard error stream and exit status 1.
 class TApplication {
 public:
     TApplication();
@@ -22,6 +24,9 @@ public:
     std::string Title() const { return title_; }
     // The name the desktop shows for the program (task bar, window class).
     void SetTitle(const std::string& title);
+    // The desktop entry's id without ".desktop" (such as "org.example.zahlorin"), by which
+    // docks and task bars match the running window to its entry.
+    void SetDesktopFileName(const std::string& name);
     void SetVersion(const std::string& version);
     // The icon of every window and of the task bar entry, from the bytes of a PNG file,
     // which must outlive the application object.
@@ -46,6 +51,7 @@ private:
     std::unique_ptr<QtState> qt_;
     std::vector<std::unique_ptr<TForm>> forms_;
     std::string title_;
+    std::string desktopFileName_;
     std::string version_;
     std::span<const std::uint8_t> icon_;
 };

@@ -1,16 +1,13 @@
 #include "platform/TButton.h"
 
 #include "platform/qt/ButtonStyle.h"
+#include "platform/qt/PushButtonWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/SharedStyle.h"
 
-#include <QPushButton>
-
-TButton::TButton(TWinControl& parent) : TWinControl(new QPushButton(parent.Widget())) {
+TButton::TButton(TWinControl& parent) : TWinControl(new PushButtonWidget(parent.Widget())) {
     button_ = static_cast<QPushButton*>(Widget());
     button_->setStyle(SharedStyle<ButtonStyle>());
-    button_->setAutoDefault(false);
-    button_->setDefault(false);
     button_->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button_, &QPushButton::clicked, [this] {
         if (onClick_) {

@@ -8,7 +8,7 @@ class QPushButton;
 
 // A push button. An "&" in the caption marks its keyboard accelerator (Alt+letter), which
 // clicks it like the mouse. It is never the window's default or cancel button, so Enter and
-// Escape reach the control that has the focus.
+// Escape reach the control that has the focus; Enter or Space on the focused button clicks it.
 class TButton : public TWinControl {
 public:
     explicit TButton(TWinControl& parent);

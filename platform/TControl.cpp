@@ -1,5 +1,6 @@
 #include "platform/TControl.h"
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ struct TControl::TDestroyedConnection {
 
 TControl::TControl(QWidget* widget, bool windowed)
     : widget_(widget), destroyed_(std::make_unique<TDestroyedConnection>()) {
+    InstallAccessibility();
     // The parent may delete the widget first (when the form goes); forget it then.
     destroyed_->connection =
         QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
@@ -72,18 +74,23 @@ int TControl::Height() const {
 }
 void TControl::SetLeft(int left) {
     widget_->move(left, widget_->y());
+    NotifyCoverChanged(widget_);
 }
 void TControl::SetTop(int top) {
     widget_->move(widget_->x(), top);
+    NotifyCoverChanged(widget_);
 }
 void TControl::SetWidth(int width) {
     widget_->resize(width, widget_->height());
+    NotifyCoverChanged(widget_);
 }
 void TControl::SetHeight(int height) {
     widget_->resize(widget_->width(), height);
+    NotifyCoverChanged(widget_);
 }
 void TControl::SetBounds(int left, int top, int width, int height) {
     widget_->setGeometry(left, top, width, height);
+    NotifyCoverChanged(widget_);
 }
 
 bool TControl::Visible() const {
@@ -103,6 +110,7 @@ void TControl::SetVisible(bool visible) {
         }
     }
     widget_->setVisible(visible);
+    NotifyCoverChanged(widget_);
 }
 
 bool TControl::Enabled() const {
@@ -141,4 +149,11 @@ void TControl::SetFont(const TFont& font) {
 
 void TControl::SetAccessibleName(const std::string& name) {
     widget_->setAccessibleName(ToQString(name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    const QString value = ToQString(description);
+    if (value != widget_->accessibleDescription()) {
+        widget_->setAccessibleDescription(value); // tells screen readers of the change
+    }
 }

@@ -56,6 +56,8 @@ public:
 
     // The name a screen reader announces, for controls that show no text of their own.
     void SetAccessibleName(const std::string& name);
+    // What a screen reader says about the control beyond its name; replaces the hint there.
+    void SetAccessibleDescription(const std::string& description);
 
 protected:
     TControl(QWidget* widget, bool windowed);

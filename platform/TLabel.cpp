@@ -1,14 +1,14 @@
 #include "platform/TLabel.h"
 
 #include "platform/TWinControl.h"
+#include "platform/qt/LabelWidget.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QFontMetricsF>
-#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
-TLabel::TLabel(TWinControl& parent) : TControl(new QLabel(parent.Widget()), false) {
+TLabel::TLabel(TWinControl& parent) : TControl(new LabelWidget(parent.Widget()), false) {
     label_ = static_cast<QLabel*>(Widget());
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -24,6 +24,11 @@ void TLabel::SetCaption(const std::string& caption) {
     caption_ = caption;
     label_->setText(ToQString(caption));
     AdjustSize();
+}
+
+void TLabel::SetLabelFor(TControl& control) {
+    // The buddy carries the relation; without an "&" in the caption it adds no accelerator.
+    label_->setBuddy(control.Widget());
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

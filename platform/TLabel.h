@@ -10,13 +10,17 @@ class TWinControl;
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // A line of text painted on its parent. Transparent by default here (the design's labels
-// show the background through); an opaque label fills itself with its Color.
+// show the background through); an opaque label fills itself with its Color. While a
+// windowed control covers most of it, screen readers find it neither showing nor named.
 class TLabel : public TControl {
 public:
     explicit TLabel(TWinControl& parent);
 
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
+    // The label is the caption of `control` (a counter's "Bis jetzt Richtig ! :"): screen
+    // readers hear the control as labelled by it.
+    void SetLabelFor(TControl& control);
 
     // With AutoSize on, the label takes the width of its text, growing to the right.
     void SetAutoSize(bool autoSize);

@@ -1,7 +1,10 @@
 #include "platform/TPanel.h"
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/PanelWidget.h"
 #include "platform/qt/QtConvert.h"
+
+#include <QAccessible>
 
 TPanel::TPanel(TWinControl& parent) : TWinControl(new PanelWidget(parent.Widget())) {
     panel_ = static_cast<PanelWidget*>(Widget());
@@ -13,8 +16,20 @@ void TPanel::SetCaption(const std::string& caption) {
     }
     caption_ = caption;
     panel_->Caption = ToQString(caption);
-    panel_->setAccessibleName(panel_->Caption);
     panel_->update();
+    // Screen readers hear the caption as the name or, for a message panel, the description.
+    for (const auto change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent event(panel_, change);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TPanel::SetAnnouncing() {
+    ::SetAnnouncing(panel_);
+}
+
+void TPanel::Announce() {
+    ::Announce(panel_);
 }
 
 void TPanel::SetBorderStyle(TBorderStyle style) {

@@ -1,7 +1,10 @@
 #include "platform/TSpeedButton.h"
 
 #include "platform/TWinControl.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/SpeedButtonWidget.h"
+
+#include <QKeySequence>
 
 TSpeedButton::TSpeedButton(TWinControl& parent)
     : TControl(new SpeedButtonWidget(parent.Widget()), false) {
@@ -16,4 +19,8 @@ TSpeedButton::TSpeedButton(TWinControl& parent)
             button_->SetGlyph(glyph_.Image());
         }
     };
+}
+
+void TSpeedButton::SetShortcut(const std::string& key) {
+    button_->setShortcut(QKeySequence(ToQString(key), QKeySequence::PortableText));
 }

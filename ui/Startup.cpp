@@ -20,6 +20,7 @@ void StartUp(const std::string& version) {
     RegisterPictureClasses();
     Application->Initialize();
     Application->SetTitle("Zahlorin");
+    Application->SetDesktopFileName(ZAHLORIN_APP_ID);
     Application->SetVersion(version);
     Application->SetIcon(Artwork::ProgramIcon());
     Application->CreateForm(Form1);

@@ -13,9 +13,20 @@ TForm1::TForm1() {
 }
 
 void TForm1::WireEvents() {
-    SetOnShow([this](TObject* sender) { FormShow(sender); });
-    Edit1->SetOnKeyPress([this](TObject* sender, char& key) { Edit1KeyPress(sender, key); });
-    Button1->SetOnClick([this](TObject* sender) { Button1Click(sender); });
+    SetOnShow([this](TObject* sender) {
+        FormShow(sender);
+        TellScreenReaders(false);
+    });
+    Edit1->SetOnKeyPress([this](TObject* sender, char& key) {
+        const bool judged = key == '\r';
+        const std::string message = Panel1->Caption();
+        Edit1KeyPress(sender, key);
+        TellScreenReaders(judged || Panel1->Caption() != message);
+    });
+    Button1->SetOnClick([this](TObject* sender) {
+        Button1Click(sender);
+        TellScreenReaders(false);
+    });
     Button2->SetOnClick([this](TObject* sender) { Button2Click(sender); });
     Button4->SetOnClick([this](TObject* sender) { Button4Click(sender); });
     CheckBox1->SetOnClick([this](TObject* sender) { CheckBox1Click(sender); });
@@ -32,9 +43,25 @@ void TForm1::WireEvents() {
         {SpeedButton9, &TForm1::SpeedButton9Click}, {SpeedButton10, &TForm1::SpeedButton10Click},
     };
     for (const auto& entry : pictureButtons) {
-        entry.Button->SetOnClick(
-            [this, handler = entry.Handler](TObject* sender) { (this->*handler)(sender); });
+        entry.Button->SetOnClick([this, handler = entry.Handler](TObject* sender) {
+            (this->*handler)(sender);
+            TellScreenReaders(false);
+        });
     }
+}
+
+std::string TForm1::QuestionInWords() const {
+    if (Edit1->Tag() != 0) { // reverse questions: the first factor is asked
+        return "mal " + Label3->Caption() + " gleich " + Label4->Caption();
+    }
+    return Label1->Caption() + " mal " + Label3->Caption();
+}
+
+void TForm1::TellScreenReaders(bool newMessage) {
+    if (newMessage) {
+        Panel1->Announce();
+    }
+    Edit1->SetAccessibleDescription(QuestionInWords());
 }
 
 void TForm1::Button1Click(TObject*) {

@@ -12,6 +12,7 @@
 #include "practice/TPractice.h"
 
 #include <memory>
+#include <string>
 
 // The main window: the question in large digits, the answer box, the message panel, the
 // counters, the table and limit buttons, Next, Show answer, Quit and the home-page banner.
@@ -77,6 +78,12 @@ public:
 private:
     void CreateControls();
     void WireEvents();
+    // The question as a screen reader says it, for the answer box's description: "7 mal 4",
+    // or in reverse questions "mal 4 gleich 28".
+    std::string QuestionInWords() const;
+    // After each event: the answer box describes the present question, and a judgement or
+    // a new message is announced from the message panel, without the focus moving.
+    void TellScreenReaders(bool newMessage);
 
     std::unique_ptr<TPractice> practice_;
 };

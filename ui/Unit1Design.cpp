@@ -19,31 +19,34 @@ struct PictureButton {
     int Width;
     const char* Hint;
     const char* Shows; // the text of its picture, for screen readers
+    const char* Key;   // clicks it from the keyboard, without typing into the answer box
     Artwork::Bytes (*Glyph)(int);
     int GlyphNumber;
 };
 
 constexpr PictureButton PictureButtons[] = {
-    {&TForm1::SpeedButton1, "SpeedButton1", 9, 45, "Hier lernen Sie mit x 2.", "x 2",
+    {&TForm1::SpeedButton1, "SpeedButton1", 9, 45, "Hier lernen Sie mit x 2.", "x 2", "F2",
      Artwork::TableGlyph, 2},
-    {&TForm1::SpeedButton2, "SpeedButton2", 60, 45, "Hier lernen Sie mit x 3.", "x 3",
+    {&TForm1::SpeedButton2, "SpeedButton2", 60, 45, "Hier lernen Sie mit x 3.", "x 3", "F3",
      Artwork::TableGlyph, 3},
-    {&TForm1::SpeedButton3, "SpeedButton3", 111, 45, "Hier lernen Sie mit x 4.", "x 4",
+    {&TForm1::SpeedButton3, "SpeedButton3", 111, 45, "Hier lernen Sie mit x 4.", "x 4", "F4",
      Artwork::TableGlyph, 4},
-    {&TForm1::SpeedButton4, "SpeedButton4", 163, 45, "Hier lernen Sie mit x 5.", "x 5",
+    {&TForm1::SpeedButton4, "SpeedButton4", 163, 45, "Hier lernen Sie mit x 5.", "x 5", "F5",
      Artwork::TableGlyph, 5},
-    {&TForm1::SpeedButton5, "SpeedButton5", 215, 45, "Hier lernen Sie mit x 6.", "x 6",
+    {&TForm1::SpeedButton5, "SpeedButton5", 215, 45, "Hier lernen Sie mit x 6.", "x 6", "F6",
      Artwork::TableGlyph, 6},
-    {&TForm1::SpeedButton6, "SpeedButton6", 267, 45, "Hier lernen Sie mit x 7.", "x 7",
+    {&TForm1::SpeedButton6, "SpeedButton6", 267, 45, "Hier lernen Sie mit x 7.", "x 7", "F7",
      Artwork::TableGlyph, 7},
-    {&TForm1::SpeedButton7, "SpeedButton7", 319, 45, "Hier lernen Sie mit x 8.", "x 8",
+    {&TForm1::SpeedButton7, "SpeedButton7", 319, 45, "Hier lernen Sie mit x 8.", "x 8", "F8",
      Artwork::TableGlyph, 8},
-    {&TForm1::SpeedButton8, "SpeedButton8", 371, 45, "Hier lernen Sie mit x 9.", "x 9",
+    {&TForm1::SpeedButton8, "SpeedButton8", 371, 45, "Hier lernen Sie mit x 9.", "x 9", "F9",
      Artwork::TableGlyph, 9},
     {&TForm1::SpeedButton10, "SpeedButton10", 494, 60,
-     "Hier können Sie bestimmen, ob Sie bis 20 lernen wollen.", "Bis 20", Artwork::LimitGlyph, 20},
+     "Hier können Sie bestimmen, ob Sie bis 20 lernen wollen.", "Bis 20", "Ctrl+2",
+     Artwork::LimitGlyph, 20},
     {&TForm1::SpeedButton9, "SpeedButton9", 428, 61,
-     "Hier können Sie bestimmen, ob Sie bis 10 lernen wollen.", "Bis 10", Artwork::LimitGlyph, 10},
+     "Hier können Sie bestimmen, ob Sie bis 10 lernen wollen.", "Bis 10", "Ctrl+1",
+     Artwork::LimitGlyph, 10},
 };
 
 constexpr int PictureButtonTop = 7;
@@ -116,6 +119,7 @@ void TForm1::CreateControls() {
     Label10->SetBounds(555, 258, 14, 15);
     Label10->SetFont(FontB);
     Label10->SetCaption("10");
+    Label9->SetLabelFor(*Label10);
 
     Button1 = Create<TButton>(*this, "Button1");
     Button1->SetBounds(476, 125, 105, 24);
@@ -137,6 +141,7 @@ void TForm1::CreateControls() {
     Edit1->SetMaxLength(3);
     Edit1->SetCursor(crIBeam);
     Edit1->SetHint("Hier können Sie die Zahlen eingeben.");
+    Edit1->SetAccessibleName("Antwort"); // its description is the question (Unit1.cpp)
     Edit1->SetTag(0);
 
     Panel1 = Create<TPanel>(*this, "Panel1");
@@ -146,6 +151,8 @@ void TForm1::CreateControls() {
     Panel1->SetBevelOuter(bvSpace);
     Panel1->SetBevelInner(bvLowered);
     Panel1->SetBevelWidth(1);
+    Panel1->SetAccessibleName("Meldung");
+    Panel1->SetAnnouncing();
 
     Panel2 = Create<TPanel>(*this, "Panel2");
     Panel2->SetBounds(443, 276, 139, 65);
@@ -171,6 +178,8 @@ void TForm1::CreateControls() {
     Label8 = Create<TLabel>(*Panel2, "Label8");
     Label8->SetBounds(14, 24, 82, 13);
     Label8->SetCaption("Bis jetzt Falsch ! :");
+    Label7->SetLabelFor(*Label5);
+    Label8->SetLabelFor(*Label6);
 
     CheckBox1 = Create<TCheckBox>(*Panel2, "CheckBox1");
     CheckBox1->SetBounds(11, 40, 114, 17);
@@ -191,6 +200,7 @@ void TForm1::CreateControls() {
         button->SetCursor(crHandPoint);
         button->SetHint(entry.Hint);
         button->SetAccessibleName(entry.Shows);
+        button->SetShortcut(entry.Key);
         ReadGlyph(button->Glyph(), entry.Glyph(entry.GlyphNumber));
         this->*entry.Member = button;
     }

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr char Enter = '\r';
+constexpr char LineFeed = '\n';
 constexpr char Backspace = '\b';
 constexpr char Escape = '\x1b';
 // Characters beyond Latin-1 arrive as '?', as in a Windows ANSI program. (Code page 1252 has a
@@ -44,7 +45,9 @@ std::string TypedCharacters(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return std::string(1, Enter);
+        // Ctrl+Enter types a line feed, which a key handler refuses like other control
+        // characters, rather than an Enter that would be judged.
+        return std::string(1, event.modifiers() & Qt::ControlModifier ? LineFeed : Enter);
     case Qt::Key_Backspace:
         return std::string(1, Backspace);
     case Qt::Key_Escape:

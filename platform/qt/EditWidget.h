@@ -12,8 +12,9 @@ class QPaintEvent;
 class QTimerEvent;
 
 // The characters a key event types, in code page 1252 as the window's key handlers take
-// them: Enter is '\r', Backspace '\b', Escape '\x1b', Ctrl+letter its control character
-// (Ctrl+V is '\x16'). Keys that type nothing (arrows, Delete, Tab, ...) give an empty string.
+// them: Enter is '\r' (Ctrl+Enter '\n'), Backspace '\b', Escape '\x1b', Ctrl+letter its
+// control character (Ctrl+V is '\x16'). Keys that type nothing (arrows, Delete, Tab, ...)
+// give an empty string.
 std::string TypedCharacters(const QKeyEvent& event);
 
 // The answer box's widget: hands every typed character to OnKeyPress before inserting it.

@@ -1,28 +1,40 @@
-// A child who cannot see the digits must be able to hear them: every text the window
-// shows is offered through Qt's accessibility interfaces, and follows the window's changes.
+// A child who cannot see the digits must be able to hear them, but never the answer before
+// it is uncovered: what the window offers through Qt's accessibility interfaces. The events
+// that tell a screen reader of each change need Qt's bridge to the AT-SPI bus, which the
+// offscreen platform lacks: tests/e2e/a11y_e2e.sh checks them over the real bus.
 
 #include "ui/Unit1.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-std::string Name(const TControl& control) {
-    return QAccessible::queryAccessibleInterface(control.Widget())
-        ->text(QAccessible::Name)
-        .toStdString();
+QAccessibleInterface* Accessible(const TControl& control) {
+    return QAccessible::queryAccessibleInterface(control.Widget());
 }
 
-// Every name and value in the window's accessibility tree.
+std::string Text(const TControl& control, QAccessible::Text kind) {
+    return Accessible(control)->text(kind).toStdString();
+}
+
+bool Hidden(const TControl& control) {
+    const QAccessible::State state = Accessible(control)->state();
+    return state.invisible && state.offscreen && Text(control, QAccessible::Name).empty();
+}
+
+// Every name, value and description in the window's accessibility tree.
 std::multiset<std::string> SpokenTexts(QWidget* window) {
     std::multiset<std::string> texts;
     std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
-        for (const auto kind : {QAccessible::Name, QAccessible::Value}) {
+        for (const auto kind : {QAccessible::Name, QAccessible::Value, QAccessible::Description}) {
             const QString text = node->text(kind);
             if (!text.isEmpty()) {
                 texts.insert(text.toStdString());
@@ -36,60 +48,172 @@ std::multiset<std::string> SpokenTexts(QWidget* window) {
     return texts;
 }
 
-TEST(AccessibilityTest, TheQuestionTheMessageAndTheCountsAreHeard) {
-    TForm1 form;
-    form.Show();
-    QWidget* box = form.Edit1->Widget();
-    QTest::keyClicks(box, "0");
-    QTest::keyClick(box, Qt::Key_Return); // wrong: no product is 0
-    QTest::keyClicks(box, "12");
+class AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override { form_.Show(); }
 
-    const auto texts = SpokenTexts(form.Widget());
-    for (const std::string& shown : {form.Label1->Caption(),
-                                     form.Label3->Caption(),
-                                     form.Label4->Caption(),
-                                     std::string("*   ="),
-                                     std::string("Das ist falsch!!"),
-                                     std::string("1"),
-                                     std::string("Bis jetzt Richtig ! :"),
-                                     std::string("Bis jetzt Falsch ! :"),
-                                     std::string("Sie üben jetzt bis:"),
-                                     std::string("10"),
-                                     std::string("12"),
-                                     std::string("Zahlorin v 1.0 Beta"),
-                                     std::string("Weiter nächstes"),
-                                     std::string("Keine lust mehr !!!!"),
-                                     std::string("Das richtige Zeigen"),
-                                     std::string("Erst mal einprägen !!"),
-                                     std::string("x 2"),
-                                     std::string("x 9"),
-                                     std::string("Bis 10"),
-                                     std::string("Bis 20")}) {
+    void Type(const char* keys) { QTest::keyClicks(form_.Edit1->Widget(), keys); }
+    void Enter() { QTest::keyClick(form_.Edit1->Widget(), Qt::Key_Return); }
+    std::string Question() const { return Text(*form_.Edit1, QAccessible::Description); }
+
+    TForm1 form_;
+};
+
+TEST_F(AccessibilityTest, TheQuestionTheMessageAndTheCountsAreHeard) {
+    Type("0");
+    Enter(); // wrong: no product is 0
+    Type("12");
+
+    const auto texts = SpokenTexts(form_.Widget());
+    for (const std::string& shown :
+         {form_.Label1->Caption(), form_.Label3->Caption(), std::string("*   ="),
+          std::string("Das ist falsch!!"), std::string("1"), std::string("Bis jetzt Richtig ! :"),
+          std::string("Bis jetzt Falsch ! :"), std::string("Sie üben jetzt bis:"),
+          std::string("10"), std::string("12"), std::string("Zahlorin v 1.0 Beta"),
+          std::string("Weiter nächstes"), std::string("Keine lust mehr !!!!"),
+          std::string("Das richtige Zeigen"), std::string("Erst mal einprägen !!"),
+          std::string("x 2"), std::string("x 9"), std::string("Bis 10"), std::string("Bis 20")}) {
         EXPECT_TRUE(texts.contains(shown)) << "not heard: " << shown;
     }
 }
 
-TEST(AccessibilityTest, TheMessagePanelIsHeardWithItsCurrentCaption) {
-    TForm1 form;
-    form.Show();
-    EXPECT_EQ(Name(*form.Panel1), "");
-    QTest::keyClick(form.Edit1->Widget(), Qt::Key_Return);
-    EXPECT_EQ(Name(*form.Panel1), "Das ist falsch!!");
-    form.Practice().WrongCount = 5;
-    QTest::keyClick(form.Edit1->Widget(), Qt::Key_1);
-    EXPECT_EQ(Name(*form.Panel1), "Sie sollten das ein mal 2 erst mal üben!");
+TEST_F(AccessibilityTest, TheAnswerIsNeverHeardWhileTheBoxCoversIt) {
+    const std::string product = form_.Label4->Caption();
+    EXPECT_TRUE(Hidden(*form_.Label4));
+
+    QTest::mouseClick(form_.Button4->Widget(), Qt::LeftButton); // Show answer
+    EXPECT_FALSE(Hidden(*form_.Label4));
+    EXPECT_EQ(Text(*form_.Label4, QAccessible::Name), product);
+    QTest::mouseClick(form_.Button4->Widget(), Qt::LeftButton);
+    EXPECT_TRUE(Hidden(*form_.Label4));
+
+    form_.CheckBox1->SetChecked(true); // memorize mode shows every answer
+    EXPECT_FALSE(Hidden(*form_.Label4));
+    form_.CheckBox1->SetChecked(false);
+    EXPECT_TRUE(Hidden(*form_.Label4));
+
+    // Reverse questions: the box moves over the first factor, and the product is heard.
+    form_.Practice().RightCount = 50;
+    Type("a");
+    EXPECT_TRUE(Hidden(*form_.Label1));
+    EXPECT_FALSE(Hidden(*form_.Label4));
+    EXPECT_FALSE(Hidden(*form_.Label3));
 }
 
-TEST(AccessibilityTest, ControlsWithAHintDescribeThemselvesWithIt) {
-    TForm1 form;
-    const auto description = [](const TControl& control) {
-        return QAccessible::queryAccessibleInterface(control.Widget())
-            ->text(QAccessible::Description)
-            .toStdString();
+TEST_F(AccessibilityTest, TheAnswerBoxIsNamedAndDescribedByTheQuestion) {
+    EXPECT_EQ(Text(*form_.Edit1, QAccessible::Name), "Antwort");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Question(), form_.Label1->Caption() + " mal " + form_.Label3->Caption());
+        Type("0");
+        Enter();
+    }
+    QTest::mouseClick(form_.SpeedButton6->Widget(), Qt::LeftButton); // table 7
+    EXPECT_EQ(Question(), form_.Label1->Caption() + " mal 7");
+
+    form_.Practice().RightCount = 50;
+    Type("a");
+    EXPECT_EQ(Question(), "mal 7 gleich " + form_.Label4->Caption());
+}
+
+TEST_F(AccessibilityTest, TheMessagePanelIsANamedNotificationSayingTheMessage) {
+    QAccessibleInterface* panel = Accessible(*form_.Panel1);
+    EXPECT_EQ(panel->role(), QAccessible::Notification);
+    EXPECT_EQ(Text(*form_.Panel1, QAccessible::Name), "Meldung");
+    EXPECT_EQ(Text(*form_.Panel1, QAccessible::Description), "");
+
+    Enter();
+    EXPECT_EQ(Text(*form_.Panel1, QAccessible::Description), "Das ist falsch!!");
+
+    form_.Practice().WrongCount = 5;
+    Type("1"); // the advice comes on any key
+    EXPECT_EQ(Text(*form_.Panel1, QAccessible::Description),
+              "Sie sollten das ein mal 2 erst mal üben!");
+    EXPECT_EQ(Text(*form_.Panel1, QAccessible::Name), "Meldung");
+}
+
+TEST_F(AccessibilityTest, EachCounterIsLabelledByItsCaption) {
+    const std::pair<const TLabel*, const TLabel*> pairs[] = {
+        {form_.Label5, form_.Label7}, {form_.Label6, form_.Label8}, {form_.Label10, form_.Label9}};
+    for (const auto& [counter, caption] : pairs) {
+        SCOPED_TRACE(caption->Caption());
+        const auto labelledBy = Accessible(*counter)->relations(QAccessible::Label);
+        ASSERT_EQ(labelledBy.size(), 1);
+        EXPECT_EQ(labelledBy.front().first->object(), caption->Widget());
+        const auto labelFor = Accessible(*caption)->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelFor.size(), 1);
+        EXPECT_EQ(labelFor.front().first->object(), counter->Widget());
+    }
+}
+
+TEST_F(AccessibilityTest, ControlsWithAHintDescribeThemselvesWithIt) {
+    EXPECT_EQ(Text(*form_.SpeedButton1, QAccessible::Description), "Hier lernen Sie mit x 2.");
+    EXPECT_EQ(Text(*form_.Image1, QAccessible::Description), "Hier geht's, zu meiner Homepage!");
+    EXPECT_EQ(Text(*form_.Button4, QAccessible::Description),
+              "Hier können Sie sich das richtige anzeigen lassen.");
+    EXPECT_EQ(form_.Edit1->Hint(), "Hier können Sie die Zahlen eingeben.")
+        << "the answer box's hint stays; its description is the question";
+}
+
+// The picture buttons' keys, as a screen reader finds them and as a child presses them.
+class PictureButtonKeyTest : public AccessibilityTest {
+protected:
+    void SetUp() override {
+        AccessibilityTest::SetUp();
+        form_.Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.Widget()));
+    }
+    void Press(const char* key) {
+        const QKeySequence sequence(QString::fromLatin1(key));
+        QTest::keySequence(QApplication::focusWidget(), sequence);
+    }
+};
+
+TEST_F(PictureButtonKeyTest, EachPictureButtonHasItsKeyWhichTypesNothing) {
+    const struct {
+        TSpeedButton* Button;
+        const char* Key;
+        int Table; // 0 for a limit button
+        int Limit;
+    } keys[] = {
+        {form_.SpeedButton1, "F2", 2, 10},      {form_.SpeedButton2, "F3", 3, 10},
+        {form_.SpeedButton3, "F4", 4, 10},      {form_.SpeedButton4, "F5", 5, 10},
+        {form_.SpeedButton5, "F6", 6, 10},      {form_.SpeedButton6, "F7", 7, 10},
+        {form_.SpeedButton7, "F8", 8, 10},      {form_.SpeedButton8, "F9", 9, 10},
+        {form_.SpeedButton10, "Ctrl+2", 0, 20}, {form_.SpeedButton9, "Ctrl+1", 0, 10},
     };
-    EXPECT_EQ(description(*form.Edit1), "Hier können Sie die Zahlen eingeben.");
-    EXPECT_EQ(description(*form.SpeedButton1), "Hier lernen Sie mit x 2.");
-    EXPECT_EQ(description(*form.Image1), "Hier geht's, zu meiner Homepage!");
+    Type("1");
+    for (const auto& entry : keys) {
+        SCOPED_TRACE(entry.Key);
+        QAccessibleActionInterface* action = Accessible(*entry.Button)->actionInterface();
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{QString::fromLatin1(entry.Key)});
+
+        form_.Practice().RightCount = 3;
+        Press(entry.Key);
+        if (entry.Table != 0) {
+            QTRY_COMPARE(form_.Practice().RightCount, 0); // the button clicks 0.1 s later
+            EXPECT_EQ(form_.Practice().Multiplier, entry.Table);
+            EXPECT_EQ(Question(), form_.Label1->Caption() + " mal " + std::to_string(entry.Table));
+        } else {
+            QTRY_COMPARE(form_.Practice().UpperLimit, entry.Limit);
+            EXPECT_EQ(form_.Label10->Caption(), std::to_string(entry.Limit));
+        }
+        EXPECT_TRUE(form_.Edit1->Focused()) << "the box keeps the focus";
+        EXPECT_EQ(form_.Edit1->Text(), "1") << "the key types nothing into the box";
+        EXPECT_EQ(Text(*entry.Button, QAccessible::Description).rfind("Hier ", 0), 0u)
+            << "the hint keeps its text";
+    }
+}
+
+TEST_F(PictureButtonKeyTest, AfterFiveWrongAnswersATableKeyStillChoosesATable) {
+    for (int i = 0; i < 5; ++i) {
+        Enter();
+    }
+    EXPECT_TRUE(form_.CheckBox1->Checked()) << "memorize mode, the box hidden";
+    Press("F4");
+    QTRY_COMPARE(form_.Practice().Multiplier, 4);
+    EXPECT_EQ(form_.Practice().WrongCount, 0);
 }
 
 } // namespace

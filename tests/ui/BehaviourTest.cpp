@@ -38,6 +38,20 @@ TEST_F(BehaviourTest, ShowAnswerUncoversTheProductAndBringsTheBoxBackWithItsText
     EXPECT_EQ(form_.Edit1->Text(), "1");
 }
 
+TEST_F(BehaviourTest, EnterOnAFocusedButtonPressesItButReachesTheAnswerBoxThere) {
+    form_.Button4->SetFocus();
+    QTest::keyClick(form_.Button4->Widget(), Qt::Key_Return);
+    EXPECT_FALSE(form_.Edit1->Visible()) << "Enter pressed Show answer";
+    QTest::keyClick(form_.Button4->Widget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(form_.Edit1->Visible()) << "and keypad Enter pressed it again";
+
+    form_.Edit1->SetFocus();
+    QTest::keyClicks(form_.Edit1->Widget(), "1");
+    QTest::keyClick(form_.Edit1->Widget(), Qt::Key_Return);
+    EXPECT_TRUE(form_.Edit1->Visible()) << "no button is the default: Enter judged the answer";
+    EXPECT_EQ(form_.Practice().RightCount + form_.Practice().WrongCount, 1);
+}
+
 TEST_F(BehaviourTest, InReverseQuestionsShowAnswerUncoversTheFirstFactor) {
     form_.Practice().RightCount = 50;
     QTest::keyClick(form_.Edit1->Widget(), Qt::Key_A);

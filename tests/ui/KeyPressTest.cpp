@@ -48,7 +48,7 @@ struct Translation {
     const char* Seen; // what OnKeyPress receives, in code page 1252
 };
 
-const std::array<Translation, 13> Translations{{
+const std::array<Translation, 15> Translations{{
     {"digit", Qt::Key_7, Qt::NoModifier, "7", "7"},
     {"full stop", Qt::Key_Period, Qt::NoModifier, ".", "."},
     {"letter", Qt::Key_A, Qt::NoModifier, "a", "a"},
@@ -57,6 +57,8 @@ const std::array<Translation, 13> Translations{{
     {"euro sign", Qt::Key_unknown, Qt::NoModifier, "€", "?"},
     {"Return", Qt::Key_Return, Qt::NoModifier, "\r", "\r"},
     {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", "\r"},
+    {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, "\r", "\n"},
+    {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, "\r", "\n"},
     {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", "\b"},
     {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", "\x1b"},
     {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16", "\x16"},
@@ -117,6 +119,9 @@ TEST_F(KeyPressTest, ThePracticeHandlerLetsDigitsTheFullStopAndBackspaceIntoTheB
     EXPECT_EQ(form_.Edit1->Text(), "1") << "Escape and Ctrl+V never reach the box";
     QTest::keyClicks(Box(), "2345");
     EXPECT_EQ(form_.Edit1->Text(), "123");
+    QTest::keyClick(Box(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(form_.Edit1->Text(), "123") << "Ctrl+Enter types nothing and judges nothing";
+    EXPECT_EQ(form_.Practice().RightCount + form_.Practice().WrongCount, 0);
     QTest::keyClick(Box(), Qt::Key_Return);
     EXPECT_EQ(form_.Edit1->Text(), "") << "Enter judges and empties the box";
     EXPECT_EQ(form_.Practice().RightCount + form_.Practice().WrongCount, 1);

@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+
+// What screen readers hear of the controls beyond Qt's own accessibility: labels that a
+// windowed control covers are neither showing nor named (so the hidden answer is not read
+// out), a label names the control it is the caption of, and a message panel is a
+// notification whose new messages are announced.
+
+// Installs the factory behind all of it; done once, before the first control is made.
+void InstallAccessibility();
+
+// Tells screen readers which labels under `control`'s parent became covered or uncovered
+// after `control` was shown, hidden, moved or resized.
+void NotifyCoverChanged(QWidget* control);
+
+// The panel is a message area: a notification named by its accessible name, with its
+// caption as the description.
+void SetAnnouncing(QWidget* panel);
+// Announces the panel's present caption, as a notification that shows anew.
+void Announce(QWidget* panel);
