@@ -21,6 +21,18 @@ ZAHLORIN_PICTURE(glyph_x9)
 ZAHLORIN_PICTURE(glyph_bis10)
 ZAHLORIN_PICTURE(glyph_bis20)
 ZAHLORIN_PICTURE(program_icon)
+ZAHLORIN_PICTURE(title_banner_2x)
+ZAHLORIN_PICTURE(homepage_banner_2x)
+ZAHLORIN_PICTURE(glyph_x2_2x)
+ZAHLORIN_PICTURE(glyph_x3_2x)
+ZAHLORIN_PICTURE(glyph_x4_2x)
+ZAHLORIN_PICTURE(glyph_x5_2x)
+ZAHLORIN_PICTURE(glyph_x6_2x)
+ZAHLORIN_PICTURE(glyph_x7_2x)
+ZAHLORIN_PICTURE(glyph_x8_2x)
+ZAHLORIN_PICTURE(glyph_x9_2x)
+ZAHLORIN_PICTURE(glyph_bis10_2x)
+ZAHLORIN_PICTURE(glyph_bis20_2x)
 #undef ZAHLORIN_PICTURE
 } // namespace ZahlorinArtworkData
 
@@ -67,6 +79,36 @@ Bytes LimitGlyph(int limit) {
 
 Bytes ProgramIcon() {
     return Of(program_icon, program_icon_size);
+}
+
+Bytes TitleBanner2x() {
+    return Of(title_banner_2x, title_banner_2x_size);
+}
+
+Bytes HomepageBanner2x() {
+    return Of(homepage_banner_2x, homepage_banner_2x_size);
+}
+
+Bytes TableGlyph2x(int table) {
+    const std::array glyphs{Of(glyph_x2_2x, glyph_x2_2x_size), Of(glyph_x3_2x, glyph_x3_2x_size),
+                            Of(glyph_x4_2x, glyph_x4_2x_size), Of(glyph_x5_2x, glyph_x5_2x_size),
+                            Of(glyph_x6_2x, glyph_x6_2x_size), Of(glyph_x7_2x, glyph_x7_2x_size),
+                            Of(glyph_x8_2x, glyph_x8_2x_size), Of(glyph_x9_2x, glyph_x9_2x_size)};
+    if (table < 2 || table > 9) {
+        return {};
+    }
+    return glyphs[static_cast<std::size_t>(table - 2)];
+}
+
+Bytes LimitGlyph2x(int limit) {
+    switch (limit) {
+    case 10:
+        return Of(glyph_bis10_2x, glyph_bis10_2x_size);
+    case 20:
+        return Of(glyph_bis20_2x, glyph_bis20_2x_size);
+    default:
+        return {};
+    }
 }
 
 } // namespace Artwork
