@@ -3,8 +3,12 @@
 // twice the size and for controls that stay in place with their captions whole.
 
 #include "gif/TGIFImage.h"
+#include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
+#include "platform/TForm.h"
+#include "platform/TImage.h"
 #include "platform/TMemoryStream.h"
+#include "platform/TSpeedButton.h"
 #include "platform/qt/JpegReader.h"
 #include "resources/Artwork.h"
 #include "ui/Unit1.h"
@@ -274,6 +278,70 @@ TEST_F(WindowScaleTest, NoCaptionIsCut) {
         EXPECT_LE(ink.width(), c.Room);
         EXPECT_LE(ink.height(), c.Widget->height());
     }
+}
+
+// The rules of a large picture, on a small form of its own: a red 4 x 2 picture whose large
+// picture is blue 8 x 4. At 100 % the large one is never made; above it, it is made once and
+// drawn over the picture's area; if making it fails, the picture is drawn and the loader is
+// not asked again. A new graphic in the picture drops the large one.
+QImage Solid(int width, int height, QRgb colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+struct SmallForm {
+    TForm form;
+    TImage image{form};
+    int loads = 0;
+
+    explicit SmallForm(bool failing) {
+        form.SetClientSize(20, 20);
+        form.SetColor(clWhite);
+        image.SetBounds(2, 2, 4, 2);
+        auto small = std::make_unique<TBitmap>();
+        small->SetImage(Solid(4, 2, qRgb(255, 0, 0)));
+        image.Picture().SetGraphic(std::move(small));
+        image.SetLargePicture([this, failing](TPicture& large) {
+            ++loads;
+            if (failing) {
+                throw Exception("no large picture");
+            }
+            auto bitmap = std::make_unique<TBitmap>();
+            bitmap->SetImage(Solid(8, 4, qRgb(0, 0, 255)));
+            large.SetGraphic(std::move(bitmap));
+        });
+        form.Show();
+    }
+    // The colour in the middle of the picture's area.
+    QRgb Middle() {
+        QImage grab = form.Widget()->grab().toImage();
+        grab.setDevicePixelRatio(1);
+        const double scale = form.Widget()->devicePixelRatioF();
+        return grab.pixel(int(4 * scale), int(3 * scale)) | 0xFF000000U;
+    }
+};
+
+TEST(LargePicture, IsMadeOnlyAbove100PercentAndOnce) {
+    SmallForm small(false);
+    const bool above = ExpectedScale() > 1;
+    EXPECT_EQ(small.Middle(), above ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+    EXPECT_EQ(small.Middle(), above ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+    EXPECT_EQ(small.loads, above ? 1 : 0);
+    EXPECT_EQ(small.image.LargePicture() != nullptr, above);
+
+    auto other = std::make_unique<TBitmap>();
+    other->SetImage(Solid(4, 2, qRgb(0, 255, 0)));
+    small.image.Picture().SetGraphic(std::move(other));
+    EXPECT_EQ(small.image.LargePicture(), nullptr) << "dropped with the graphic it belonged to";
+    EXPECT_EQ(small.Middle(), qRgb(0, 255, 0));
+}
+
+TEST(LargePicture, ThatFailsLeavesThePictureDrawn) {
+    SmallForm small(true);
+    EXPECT_EQ(small.Middle(), qRgb(255, 0, 0));
+    EXPECT_EQ(small.Middle(), qRgb(255, 0, 0));
+    EXPECT_EQ(small.loads, ExpectedScale() > 1 ? 1 : 0);
 }
 
 } // namespace
