@@ -51,6 +51,10 @@ bool ImageWidget::PaintLargePicture(QPainter& painter) {
                 return false;
             }
             QImage full(large->Width(), large->Height(), QImage::Format_ARGB32_Premultiplied);
+            if (full.isNull()) { // out of memory: the picture itself will do
+                largeFailed_ = true;
+                return false;
+            }
             full.fill(Qt::transparent);
             {
                 QPainter onFull(&full);
@@ -60,6 +64,10 @@ bool ImageWidget::PaintLargePicture(QPainter& painter) {
             scaled_ = full.size() == device
                           ? std::move(full)
                           : full.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (scaled_.isNull()) {
+                largeFailed_ = true;
+                return false;
+            }
             scaled_.setDevicePixelRatio(ratio);
         } catch (const Exception& error) {
             largeFailed_ = true;

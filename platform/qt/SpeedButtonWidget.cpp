@@ -61,6 +61,7 @@ const QImage& SpeedButtonWidget::ScaledLargeGlyph() {
             scaled_ = large.size() == device
                           ? std::move(large)
                           : large.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            largeFailed_ = scaled_.isNull(); // out of memory: the glyph itself will do
             scaled_.setDevicePixelRatio(ratio);
         } catch (const Exception& error) {
             largeFailed_ = true;

@@ -13,9 +13,12 @@ for tool in dpkg-buildpackage dh lintian desktop-file-validate appstreamcli; do
     fi
 done
 
-scratch=$(mktemp -d)
+# Always the same scratch folder: the compiler flags name it (-ffile-prefix-map), so only
+# then can ccache reuse an earlier run's objects.
+scratch=${TMPDIR:-/tmp}/zahlorin-package-test-$(id -u)
+rm -rf "$scratch"
 trap 'rm -rf "$scratch"' EXIT
-mkdir "$scratch/src"
+mkdir -p "$scratch/src"
 # The tree as it is, without build folders: tracked files and new ones git does not ignore.
 if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
@@ -52,6 +55,7 @@ expected="./usr/bin/zahlorin
 ./usr/share/icons/hicolor/48x48/apps/org.example.zahlorin.png
 ./usr/share/icons/hicolor/64x64/apps/org.example.zahlorin.png
 ./usr/share/icons/hicolor/scalable/apps/org.example.zahlorin.svg
+./usr/share/lintian/overrides/zahlorin
 ./usr/share/man/man6/zahlorin.6.gz
 ./usr/share/metainfo/org.example.zahlorin.metainfo.xml"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
@@ -76,7 +80,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.zahlorin.me
 
 # Overridden tags (debian/*.lintian-overrides) say why; everything else must be info or less.
 lintian_status=0
-lintian --fail-on error,warning --no-tag-display-limit "$scratch"/zahlorin_*.changes \
+lintian --fail-on error,warning --tag-display-limit 0 "$scratch"/zahlorin_*.changes \
     >"$scratch/lintian.log" 2>&1 || lintian_status=$?
 grep -v 'running with root privileges' "$scratch/lintian.log" || true
 if [ "$lintian_status" != 0 ] || grep -qE '^[EW]: ' "$scratch/lintian.log"; then
