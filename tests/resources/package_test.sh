@@ -13,12 +13,9 @@ for tool in dpkg-buildpackage dh lintian desktop-file-validate appstreamcli; do
     fi
 done
 
-# Always the same scratch folder: the compiler flags name it (-ffile-prefix-map), so only
-# then can ccache reuse an earlier run's objects.
-scratch=${TMPDIR:-/tmp}/zahlorin-package-test-$(id -u)
-rm -rf "$scratch"
+scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/src"
+mkdir "$scratch/src"
 # The tree as it is, without build folders: tracked files and new ones git does not ignore.
 if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
@@ -31,10 +28,6 @@ else
 fi
 
 export DEB_BUILD_OPTIONS="parallel=$(nproc) nocheck noautodbgsym"
-if command -v ccache >/dev/null 2>&1; then
-    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-    export CCACHE_BASEDIR=$scratch
-fi
 (cd "$scratch/src" && dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1) || {
     tail -n 40 "$scratch/build.log" >&2
     echo "package test: dpkg-buildpackage failed" >&2
