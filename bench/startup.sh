@@ -71,6 +71,7 @@ ratio_line("window ÷ bare", 0, 1)
 ratio_line("text ÷ bare", 2, 1)
 time_ok = stats[0][1] <= 1.10 * stats[2][1]
 memory_ok = mib[0] - mib[1] <= 8
-print(f"budget (median within 1.10 x text window, peak within bare + 8 MiB): "
+print(f"budget: median {stats[0][1] / stats[2][1]:.3f} x the text window (at most 1.10), "
+      f"peak {mib[0] - mib[1]:+.1f} MiB over the bare window (at most 8): "
       f"time {'met' if time_ok else 'NOT met'}, memory {'met' if memory_ok else 'NOT met'}")
 PY
