@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Start-up cost of the finished window against a bare Qt window of the same size:
-# whole-process runs on the offscreen platform, wall time by hyperfine and peak
-# memory by GNU time. Usage: bench/startup.sh [BUILD_DIR] (default build/release).
+# Start-up cost of the finished window against the bare Qt window of the same size with the
+# window's text (text_window), and against the bare window alone: whole-process runs on the
+# offscreen platform, wall time by hyperfine and peak memory by GNU time.
+# Usage: bench/startup.sh [BUILD_DIR] (default build/release).
+# The budget: at most 1.10 x text_window's time, at most 8 MiB more peak memory than the bare
+# window.
 #
 # The runs are taken in ROUNDS rounds of both programs in turn, so that a slow spell of a
 # shared machine falls on both; mean and median are over all runs of a program.
@@ -60,7 +63,15 @@ print(f"{'':19}{'mean':>9}{'median':>10}{'fastest 10%':>13}{'peak':>11}   runs")
 for i, name in enumerate(names):
     mean, median, quick = stats[i]
     print(f"{name:19}{mean:6.1f} ms {median:6.1f} ms {quick:8.1f} ms {mib[i]:7.1f} MiB   {len(times[i])}")
-for i in (0, 2):
-    ratios = "  ".join(f"{stats[i][k] / stats[1][k]:5.2f} x" for k in range(3))
-    print(f"{names[i] + ' ÷ bare':19}{ratios}   {mib[i] - mib[1]:+6.1f} MiB")
+def ratio_line(label, i, base):
+    ratios = "  ".join(f"{stats[i][k] / stats[base][k]:5.2f} x" for k in range(3))
+    print(f"{label:19}{ratios}   {mib[i] - mib[base]:+6.1f} MiB")
+ratio_line("window ÷ text", 0, 2)
+ratio_line("window ÷ bare", 0, 1)
+ratio_line("text ÷ bare", 2, 1)
+time_ok = stats[0][1] <= 1.10 * stats[2][1]
+memory_ok = mib[0] - mib[1] <= 8
+print(f"budget: median {stats[0][1] / stats[2][1]:.3f} x the text window (at most 1.10), "
+      f"peak {mib[0] - mib[1]:+.1f} MiB over the bare window (at most 8): "
+      f"time {'met' if time_ok else 'NOT met'}, memory {'met' if memory_ok else 'NOT met'}")
 PY

@@ -17,7 +17,37 @@ TImage::TImage(TWinControl& parent) : TControl(new ImageWidget(parent.Widget()),
 TImage::~TImage() {
     if (Widget()) {
         image_->Picture = nullptr;
+        image_->LargePicture = nullptr;
     }
+}
+
+void TImage::SetLargePicture(std::function<void(TPicture&)> Load) {
+    DropLargePicture();
+    if (!Load) {
+        return;
+    }
+    loadLarge_ = std::move(Load);
+    largeFor_ = picture_.Graphic();
+    image_->LargePicture = [this] { return MakeLargePicture(); };
+    image_->LargePictureChanged();
+}
+
+void TImage::DropLargePicture() {
+    loadLarge_ = nullptr;
+    largeFor_ = nullptr;
+    image_->LargePicture = nullptr;
+    image_->LargePictureChanged();
+    large_.reset(); // after the widget let go of it
+}
+
+TPicture* TImage::MakeLargePicture() {
+    if (!large_) {
+        auto large = std::make_unique<TPicture>();
+        loadLarge_(*large);
+        large->OnChange = [this](TPicture*) { image_->LargePictureChanged(); };
+        large_ = std::move(large);
+    }
+    return large_.get();
 }
 
 void TImage::SetAutoSize(bool autoSize) {
@@ -35,6 +65,9 @@ void TImage::SetTransparent(bool transparent) {
 
 void TImage::PictureChanged() {
     TGraphic* graphic = picture_.Graphic();
+    if (loadLarge_ && graphic != largeFor_) {
+        DropLargePicture();
+    }
     const int width = picture_.Width();
     const int height = picture_.Height();
     if (autoSize_ && width > 0 && height > 0) {

@@ -24,3 +24,27 @@ TSpeedButton::TSpeedButton(TWinControl& parent)
 void TSpeedButton::SetShortcut(const std::string& key) {
     button_->setShortcut(QKeySequence(ToQString(key), QKeySequence::PortableText));
 }
+
+TSpeedButton::~TSpeedButton() {
+    if (Widget()) {
+        button_->LargeGlyph = nullptr;
+    }
+}
+
+void TSpeedButton::SetLargeGlyph(std::function<void(TBitmap&)> Load) {
+    loadLarge_ = std::move(Load);
+    large_.reset();
+    if (!loadLarge_) {
+        button_->LargeGlyph = nullptr;
+    } else {
+        button_->LargeGlyph = [this]() -> const QImage& {
+            if (!large_) {
+                auto large = std::make_unique<TBitmap>();
+                loadLarge_(*large);
+                large_ = std::move(large);
+            }
+            return large_->Image();
+        };
+    }
+    button_->LargeGlyphChanged();
+}

@@ -27,4 +27,12 @@ Bytes LimitGlyph(int limit);
 // Program icon: PNG, 32 x 32, 16-colour palette with a transparent entry.
 Bytes ProgramIcon();
 
+// The same pictures drawn at twice the size, in the same formats, for screens with more
+// device pixels than logical ones: title banner 800 x 120, home-page banner 700 x 100, glyphs
+// 80 x 60 and 110 x 60 (whose transparent colour fills the bottom-left 2 x 2 pixels).
+Bytes TitleBanner2x();
+Bytes HomepageBanner2x();
+Bytes TableGlyph2x(int table);
+Bytes LimitGlyph2x(int limit);
+
 } // namespace Artwork

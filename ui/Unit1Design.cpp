@@ -21,32 +21,33 @@ struct PictureButton {
     const char* Shows; // the text of its picture, for screen readers
     const char* Key;   // clicks it from the keyboard, without typing into the answer box
     Artwork::Bytes (*Glyph)(int);
+    Artwork::Bytes (*LargeGlyph)(int); // the same at twice the size
     int GlyphNumber;
 };
 
 constexpr PictureButton PictureButtons[] = {
     {&TForm1::SpeedButton1, "SpeedButton1", 9, 45, "Hier lernen Sie mit x 2.", "x 2", "F2",
-     Artwork::TableGlyph, 2},
+     Artwork::TableGlyph, Artwork::TableGlyph2x, 2},
     {&TForm1::SpeedButton2, "SpeedButton2", 60, 45, "Hier lernen Sie mit x 3.", "x 3", "F3",
-     Artwork::TableGlyph, 3},
+     Artwork::TableGlyph, Artwork::TableGlyph2x, 3},
     {&TForm1::SpeedButton3, "SpeedButton3", 111, 45, "Hier lernen Sie mit x 4.", "x 4", "F4",
-     Artwork::TableGlyph, 4},
+     Artwork::TableGlyph, Artwork::TableGlyph2x, 4},
     {&TForm1::SpeedButton4, "SpeedButton4", 163, 45, "Hier lernen Sie mit x 5.", "x 5", "F5",
-     Artwork::TableGlyph, 5},
+     Artwork::TableGlyph, Artwork::TableGlyph2x, 5},
     {&TForm1::SpeedButton5, "SpeedButton5", 215, 45, "Hier lernen Sie mit x 6.", "x 6", "F6",
-     Artwork::TableGlyph, 6},
+     Artwork::TableGlyph, Artwork::TableGlyph2x, 6},
     {&TForm1::SpeedButton6, "SpeedButton6", 267, 45, "Hier lernen Sie mit x 7.", "x 7", "F7",
-     Artwork::TableGlyph, 7},
+     Artwork::TableGlyph, Artwork::TableGlyph2x, 7},
     {&TForm1::SpeedButton7, "SpeedButton7", 319, 45, "Hier lernen Sie mit x 8.", "x 8", "F8",
-     Artwork::TableGlyph, 8},
+     Artwork::TableGlyph, Artwork::TableGlyph2x, 8},
     {&TForm1::SpeedButton8, "SpeedButton8", 371, 45, "Hier lernen Sie mit x 9.", "x 9", "F9",
-     Artwork::TableGlyph, 9},
+     Artwork::TableGlyph, Artwork::TableGlyph2x, 9},
     {&TForm1::SpeedButton10, "SpeedButton10", 494, 60,
      "Hier können Sie bestimmen, ob Sie bis 20 lernen wollen.", "Bis 20", "Ctrl+2",
-     Artwork::LimitGlyph, 20},
+     Artwork::LimitGlyph, Artwork::LimitGlyph2x, 20},
     {&TForm1::SpeedButton9, "SpeedButton9", 428, 61,
      "Hier können Sie bestimmen, ob Sie bis 10 lernen wollen.", "Bis 10", "Ctrl+1",
-     Artwork::LimitGlyph, 10},
+     Artwork::LimitGlyph, Artwork::LimitGlyph2x, 10},
 };
 
 constexpr int PictureButtonTop = 7;
@@ -102,12 +103,18 @@ void TForm1::CreateControls() {
     Image1->SetAccessibleName("Homepage");
     Image1->SetAutoSize(true);
     ReadStoredPicture(Image1->Picture(), "TJPEGImage", Artwork::HomepageBanner());
+    // The pictures at twice the size are read only when a screen of more than 100 % draws them.
+    Image1->SetLargePicture([](TPicture& Large) {
+        ReadStoredPicture(Large, "TJPEGImage", Artwork::HomepageBanner2x());
+    });
 
     Image2 = Create<TImage>(*this, "Image2");
     Image2->SetBounds(93, 8, 400, 60);
     Image2->SetAutoSize(true);
     Image2->SetTransparent(true);
     ReadStoredPicture(Image2->Picture(), "TGIFImage", Artwork::TitleBanner());
+    Image2->SetLargePicture(
+        [](TPicture& Large) { ReadStoredPicture(Large, "TGIFImage", Artwork::TitleBanner2x()); });
     Image2->SetAccessibleName("Zahlorin v 1.0 Beta");
 
     Label9 = Create<TLabel>(*this, "Label9");
@@ -202,6 +209,8 @@ void TForm1::CreateControls() {
         button->SetAccessibleName(entry.Shows);
         button->SetShortcut(entry.Key);
         ReadGlyph(button->Glyph(), entry.Glyph(entry.GlyphNumber));
+        button->SetLargeGlyph(
+            [&entry](TBitmap& Large) { ReadGlyph(Large, entry.LargeGlyph(entry.GlyphNumber)); });
         this->*entry.Member = button;
     }
 

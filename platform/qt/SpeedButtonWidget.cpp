@@ -1,5 +1,7 @@
 #include "platform/qt/SpeedButtonWidget.h"
 
+#include "platform/Exception.h"
+#include "platform/TApplication.h"
 #include "platform/qt/Edges.h"
 
 #include <QPainter>
@@ -8,23 +10,66 @@ SpeedButtonWidget::SpeedButtonWidget(QWidget* parent) : QAbstractButton(parent) 
     setFocusPolicy(Qt::NoFocus);
 }
 
-void SpeedButtonWidget::SetGlyph(const QImage& glyph) {
+namespace {
+
+// Premultiplied, the form the painter draws without converting it first, with the colour of
+// the bottom-left pixel made transparent.
+QImage WithTransparentCorner(const QImage& glyph) {
     if (glyph.isNull()) {
-        glyph_ = QImage();
-    } else {
-        // Premultiplied, the form the painter draws without converting it first.
-        glyph_ = glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QRgb transparent = glyph_.pixel(0, glyph_.height() - 1);
-        for (int y = 0; y < glyph_.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(glyph_.scanLine(y));
-            for (int x = 0; x < glyph_.width(); ++x) {
-                if (row[x] == transparent) {
-                    row[x] = qRgba(0, 0, 0, 0);
-                }
+        return {};
+    }
+    QImage image = glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (row[x] == transparent) {
+                row[x] = qRgba(0, 0, 0, 0);
             }
         }
     }
+    return image;
+}
+
+} // namespace
+
+void SpeedButtonWidget::SetGlyph(const QImage& glyph) {
+    glyph_ = WithTransparentCorner(glyph);
+    LargeGlyphChanged();
+}
+
+void SpeedButtonWidget::LargeGlyphChanged() {
+    scaled_ = QImage();
+    largeFailed_ = false;
     update();
+}
+
+// Scaled down with smoothing over the premultiplied pixels, so the transparent corner blends
+// into the face instead of leaving a magenta fringe.
+const QImage& SpeedButtonWidget::ScaledLargeGlyph() {
+    const qreal ratio = devicePixelRatioF();
+    if (!LargeGlyph || largeFailed_ || glyph_.isNull()) {
+        scaled_ = QImage();
+    } else if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio) {
+        try {
+            QImage large = WithTransparentCorner(LargeGlyph());
+            const QSize device(qRound(glyph_.width() * ratio), qRound(glyph_.height() * ratio));
+            if (large.isNull() || device.isEmpty()) {
+                largeFailed_ = true;
+                return scaled_;
+            }
+            scaled_ = large.size() == device
+                          ? std::move(large)
+                          : large.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            largeFailed_ = scaled_.isNull(); // out of memory: the glyph itself will do
+            scaled_.setDevicePixelRatio(ratio);
+        } catch (const Exception& error) {
+            largeFailed_ = true;
+            scaled_ = QImage();
+            Application->ShowException(error);
+        }
+    }
+    return scaled_;
 }
 
 void SpeedButtonWidget::paintEvent(QPaintEvent*) {
@@ -43,5 +88,12 @@ void SpeedButtonWidget::PaintGlyph(QPainter& painter, const QRect& face, bool do
     const int shift = down ? 1 : 0;
     const int top = face.top() + (face.height() - glyph_.height()) / 2;
     painter.setClipRect(face);
+    if (devicePixelRatioF() > 1) {
+        const QImage& large = ScaledLargeGlyph();
+        if (!large.isNull()) {
+            painter.drawImage(QPointF(face.left() + shift, top + shift), large);
+            return;
+        }
+    }
     painter.drawImage(face.left() + shift, top + shift, glyph_);
 }

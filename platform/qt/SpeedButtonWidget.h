@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <functional>
 
 class QPainter;
 
@@ -14,6 +15,12 @@ public:
     // The colour of the glyph's bottom-left pixel becomes transparent.
     void SetGlyph(const QImage& glyph);
 
+    // Loads (once) and returns the glyph of twice the size that stands in for the glyph at a
+    // device pixel ratio above 1; unset when there is none. It may throw.
+    std::function<const QImage&()> LargeGlyph;
+    // The large glyph was set or dropped: scale it anew.
+    void LargeGlyphChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -21,6 +28,11 @@ private:
     // Against the left edge of `face`, centred vertically, one pixel further right and down
     // while the button is pressed (`down`).
     void PaintGlyph(QPainter& painter, const QRect& face, bool down);
+    // The large glyph at the device's pixels, with their ratio set; null when there is none
+    // or it failed to load.
+    const QImage& ScaledLargeGlyph();
 
-    QImage glyph_; // with the transparent colour made transparent
+    QImage glyph_;  // with the transparent colour made transparent
+    QImage scaled_; // the large glyph as drawn last
+    bool largeFailed_ = false;
 };

@@ -105,117 +105,153 @@ int ReadFromSpan(GifFileType* gif, GifByteType* out, int length) {
     return static_cast<int>(n);
 }
 
+// The title banner at scale 1 (400 x 60) and 2 (800 x 120).
+struct TitleCase {
+    const char* name;
+    Bytes gif;
+    unsigned width;
+    unsigned height;
+};
+
+std::vector<TitleCase> Titles() {
+    return {{"scale 1", Artwork::TitleBanner(), 400, 60},
+            {"scale 2", Artwork::TitleBanner2x(), 800, 120}};
+}
+
 TEST(TitleBanner, HasTheExactGifLayout) {
-    const Bytes gif = Artwork::TitleBanner();
-    ASSERT_GT(gif.size(), kTableEnd + 40);
-    EXPECT_TRUE(StartsWith(gif, 0, "GIF89a"));
-    // Logical screen descriptor: +6 width, +8 height, +10 packed, +11 background, +12 aspect.
-    EXPECT_EQ(Le16(gif, 6), 400U);
-    EXPECT_EQ(Le16(gif, 8), 60U);
-    EXPECT_EQ(gif[10] & 0x80, 0x80) << "global colour table";
-    EXPECT_EQ(gif[10] & 0x07, 7) << "2^(7+1) = 256 entries";
-    const std::size_t black = 13 + 3 * kBlack;
-    EXPECT_EQ((std::array{gif[black], gif[black + 1], gif[black + 2]}),
-              (std::array<std::uint8_t, 3>{0, 0, 0}));
+    for (const TitleCase& title : Titles()) {
+        SCOPED_TRACE(title.name);
+        const Bytes gif = title.gif;
+        ASSERT_GT(gif.size(), kTableEnd + 40);
+        EXPECT_TRUE(StartsWith(gif, 0, "GIF89a"));
+        // Logical screen descriptor: +6 width, +8 height, +10 packed, +11 background, +12 aspect.
+        EXPECT_EQ(Le16(gif, 6), title.width);
+        EXPECT_EQ(Le16(gif, 8), title.height);
+        EXPECT_EQ(gif[10] & 0x80, 0x80) << "global colour table";
+        EXPECT_EQ(gif[10] & 0x07, 7) << "2^(7+1) = 256 entries";
+        const std::size_t black = 13 + 3 * kBlack;
+        EXPECT_EQ((std::array{gif[black], gif[black + 1], gif[black + 2]}),
+                  (std::array<std::uint8_t, 3>{0, 0, 0}));
 
-    // Graphic control extension: 21 F9 04, flags, delay (2), transparent index, terminator.
-    const std::array<std::uint8_t, 8> gce{0x21, 0xF9, 0x04, 0x09, 0x00, 0x00, kBlack, 0x00};
-    EXPECT_TRUE(std::equal(gce.begin(), gce.end(), gif.begin() + kTableEnd));
-    // Image descriptor: 2C, left, top, width, height (2 each), packed: interlaced, no table.
-    const std::size_t image = kTableEnd + gce.size();
-    const std::array<std::uint8_t, 10> descriptor{0x2C, 0, 0, 0, 0, 0x90, 0x01, 0x3C, 0, 0x40};
-    EXPECT_TRUE(std::equal(descriptor.begin(), descriptor.end(), gif.begin() + image));
-    EXPECT_EQ(gif[image + descriptor.size()], 8) << "LZW minimum code size";
+        // Graphic control extension: 21 F9 04, flags, delay (2), transparent index, terminator.
+        const std::array<std::uint8_t, 8> gce{0x21, 0xF9, 0x04, 0x09, 0x00, 0x00, kBlack, 0x00};
+        EXPECT_TRUE(std::equal(gce.begin(), gce.end(), gif.begin() + kTableEnd));
+        // Image descriptor: 2C, left, top, width, height (2 each), packed: interlaced, no table.
+        const std::size_t image = kTableEnd + gce.size();
+        const std::array<std::uint8_t, 10> descriptor{0x2C,
+                                                      0,
+                                                      0,
+                                                      0,
+                                                      0,
+                                                      static_cast<std::uint8_t>(title.width),
+                                                      static_cast<std::uint8_t>(title.width >> 8),
+                                                      static_cast<std::uint8_t>(title.height),
+                                                      0,
+                                                      0x40};
+        EXPECT_TRUE(std::equal(descriptor.begin(), descriptor.end(), gif.begin() + image));
+        EXPECT_EQ(gif[image + descriptor.size()], 8) << "LZW minimum code size";
 
-    std::vector<std::uint8_t> lzw;
-    std::size_t at = image + descriptor.size() + 1;
-    while (at < gif.size() && gif[at] != 0) {
-        lzw.insert(lzw.end(), gif.begin() + static_cast<long>(at) + 1,
-                   gif.begin() + static_cast<long>(at + 1 + gif[at]));
-        at += 1 + gif[at];
+        std::vector<std::uint8_t> lzw;
+        std::size_t at = image + descriptor.size() + 1;
+        while (at < gif.size() && gif[at] != 0) {
+            lzw.insert(lzw.end(), gif.begin() + static_cast<long>(at) + 1,
+                       gif.begin() + static_cast<long>(at + 1 + gif[at]));
+            at += 1 + gif[at];
+        }
+        ASSERT_LT(at + 1, gif.size());
+        EXPECT_EQ(at + 2, gif.size()) << "block terminator, trailer, nothing after";
+        EXPECT_EQ(gif[at + 1], 0x3B);
+        EXPECT_GT(WalkLzwCodes(lzw), 0);
     }
-    ASSERT_LT(at + 1, gif.size());
-    EXPECT_EQ(at + 2, gif.size()) << "block terminator, trailer, nothing after";
-    EXPECT_EQ(gif[at + 1], 0x3B);
-    EXPECT_GT(WalkLzwCodes(lzw), 0);
 }
 
 TEST(TitleBanner, DecodesWithGiflibToGoldOverWhiteOnBlack) {
-    Bytes rest = Artwork::TitleBanner();
-    int error = 0;
-    GifFileType* gif = DGifOpen(&rest, ReadFromSpan, &error);
-    ASSERT_NE(gif, nullptr) << GifErrorString(error);
-    ASSERT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
-    ASSERT_EQ(gif->ImageCount, 1);
-    const SavedImage& image = gif->SavedImages[0];
-    EXPECT_TRUE(image.ImageDesc.Interlace);
-    ASSERT_EQ(image.ImageDesc.Width, 400);
-    ASSERT_EQ(image.ImageDesc.Height, 60);
-    GraphicsControlBlock control{};
-    ASSERT_EQ(DGifSavedExtensionToGCB(gif, 0, &control), GIF_OK);
-    EXPECT_EQ(control.TransparentColor, kBlack);
-    EXPECT_EQ(control.DelayTime, 0);
+    for (const TitleCase& title : Titles()) {
+        SCOPED_TRACE(title.name);
+        const int w = static_cast<int>(title.width);
+        const int h = static_cast<int>(title.height);
+        const int scale = w / 400;
+        Bytes rest = title.gif;
+        int error = 0;
+        GifFileType* gif = DGifOpen(&rest, ReadFromSpan, &error);
+        ASSERT_NE(gif, nullptr) << GifErrorString(error);
+        ASSERT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
+        ASSERT_EQ(gif->ImageCount, 1);
+        const SavedImage& image = gif->SavedImages[0];
+        EXPECT_TRUE(image.ImageDesc.Interlace);
+        ASSERT_EQ(image.ImageDesc.Width, w);
+        ASSERT_EQ(image.ImageDesc.Height, h);
+        GraphicsControlBlock control{};
+        ASSERT_EQ(DGifSavedExtensionToGCB(gif, 0, &control), GIF_OK);
+        EXPECT_EQ(control.TransparentColor, kBlack);
+        EXPECT_EQ(control.DelayTime, 0);
 
-    const ColorMapObject* map = gif->SColorMap;
-    ASSERT_NE(map, nullptr);
-    ASSERT_EQ(map->ColorCount, 256);
-    int black = 0;
-    int goldAbove = 0;
-    int whiteBelow = 0;
-    for (int y = 0; y < 60; ++y) {
-        for (int x = 0; x < 400; ++x) {
-            const int index = image.RasterBits[y * 400 + x];
-            const GifColorType c = map->Colors[index];
-            black += index == kBlack ? 1 : 0;
-            const QColor colour(c.Red, c.Green, c.Blue);
-            if (y < 44 && colour.hsvHue() >= 35 && colour.hsvHue() <= 55 &&
-                colour.hsvSaturation() > 100 && colour.value() > 150) {
-                ++goldAbove;
+        const ColorMapObject* map = gif->SColorMap;
+        ASSERT_NE(map, nullptr);
+        ASSERT_EQ(map->ColorCount, 256);
+        int black = 0;
+        int goldAbove = 0;
+        int whiteBelow = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const int index = image.RasterBits[y * w + x];
+                const GifColorType c = map->Colors[index];
+                black += index == kBlack ? 1 : 0;
+                const QColor colour(c.Red, c.Green, c.Blue);
+                if (y < 44 * scale && colour.hsvHue() >= 35 && colour.hsvHue() <= 55 &&
+                    colour.hsvSaturation() > 100 && colour.value() > 150) {
+                    ++goldAbove;
+                }
+                whiteBelow +=
+                    y >= 44 * scale && c.Red > 230 && c.Green > 230 && c.Blue > 230 ? 1 : 0;
             }
-            whiteBelow += y >= 44 && c.Red > 230 && c.Green > 230 && c.Blue > 230 ? 1 : 0;
         }
+        EXPECT_GT(black, w * h * 6 / 10) << "mostly black ground";
+        EXPECT_GT(goldAbove, 1500 * scale * scale) << "large golden title";
+        EXPECT_GT(whiteBelow, 150 * scale * scale) << "white line under it";
+        DGifCloseFile(gif, &error);
     }
-    EXPECT_GT(black, 400 * 60 * 6 / 10) << "mostly black ground";
-    EXPECT_GT(goldAbove, 1500) << "large golden title";
-    EXPECT_GT(whiteBelow, 150) << "white line under it";
-    DGifCloseFile(gif, &error);
 }
 
 // --- Home-page banner ---------------------------------------------------------------------------
 
 TEST(HomepageBanner, IsProgressiveJfifWithThreeComponents) {
-    const Bytes jpeg = Artwork::HomepageBanner();
-    ASSERT_GT(jpeg.size(), 100U);
-    EXPECT_EQ(Be16(jpeg, 0), 0xFFD8U) << "start of image";
-    // APP0: FF E0, length, "JFIF\0".
-    EXPECT_EQ(Be16(jpeg, 2), 0xFFE0U);
-    EXPECT_TRUE(StartsWith(jpeg, 6, std::string_view("JFIF\0", 5)));
-    std::set<unsigned> frames;
-    std::size_t at = 2;
-    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] != 0xDA) {
-        const unsigned marker = jpeg[at + 1];
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-            marker != 0xCC) {
-            frames.insert(marker);
-            // SOFn: length, precision, height, width, components.
-            EXPECT_EQ(jpeg[at + 4], 8);
-            EXPECT_EQ(Be16(jpeg, at + 5), 50U);
-            EXPECT_EQ(Be16(jpeg, at + 7), 350U);
-            EXPECT_EQ(jpeg[at + 9], 3);
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const Bytes jpeg = scale == 1 ? Artwork::HomepageBanner() : Artwork::HomepageBanner2x();
+        ASSERT_GT(jpeg.size(), 100U);
+        EXPECT_EQ(Be16(jpeg, 0), 0xFFD8U) << "start of image";
+        // APP0: FF E0, length, "JFIF\0".
+        EXPECT_EQ(Be16(jpeg, 2), 0xFFE0U);
+        EXPECT_TRUE(StartsWith(jpeg, 6, std::string_view("JFIF\0", 5)));
+        std::set<unsigned> frames;
+        std::size_t at = 2;
+        while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] != 0xDA) {
+            const unsigned marker = jpeg[at + 1];
+            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                marker != 0xCC) {
+                frames.insert(marker);
+                // SOFn: length, precision, height, width, components.
+                EXPECT_EQ(jpeg[at + 4], 8);
+                EXPECT_EQ(Be16(jpeg, at + 5), 50U * scale);
+                EXPECT_EQ(Be16(jpeg, at + 7), 350U * scale);
+                EXPECT_EQ(jpeg[at + 9], 3);
+            }
+            at += 2 + Be16(jpeg, at + 2);
         }
-        at += 2 + Be16(jpeg, at + 2);
+        EXPECT_EQ(frames, std::set<unsigned>{0xC2}) << "one progressive Huffman frame (SOF2)";
+        EXPECT_EQ(Be16(jpeg, jpeg.size() - 2), 0xFFD9U) << "end of image";
     }
-    EXPECT_EQ(frames, std::set<unsigned>{0xC2}) << "one progressive Huffman frame (SOF2)";
-    EXPECT_EQ(Be16(jpeg, jpeg.size() - 2), 0xFFD9U) << "end of image";
 }
 
 // --- Button glyphs
 // --------------------------------------------------------------------------------
 
 struct GlyphCase {
-    const char* name;
+    std::string name;
     Bytes bmp;
     int width;
+    int height = 30;
 };
 
 std::vector<GlyphCase> Glyphs() {
@@ -228,6 +264,13 @@ std::vector<GlyphCase> Glyphs() {
     }
     glyphs.push_back({"Bis 10", Artwork::LimitGlyph(10), 55});
     glyphs.push_back({"Bis 20", Artwork::LimitGlyph(20), 55});
+    // The same at twice the size.
+    for (int table = 2; table <= 9; ++table) {
+        glyphs.push_back({glyphs[static_cast<std::size_t>(table - 2)].name + " at 2x",
+                          Artwork::TableGlyph2x(table), 80, 60});
+    }
+    glyphs.push_back({"Bis 10 at 2x", Artwork::LimitGlyph2x(10), 110, 60});
+    glyphs.push_back({"Bis 20 at 2x", Artwork::LimitGlyph2x(20), 110, 60});
     return glyphs;
 }
 
@@ -242,17 +285,17 @@ TEST(ButtonGlyphs, AreUncompressed24BitBitmaps) {
         EXPECT_EQ(Le32(bmp, 10), 54U);
         EXPECT_EQ(Le32(bmp, 14), 40U) << "BITMAPINFOHEADER";
         EXPECT_EQ(static_cast<std::int32_t>(Le32(bmp, 18)), glyph.width);
-        EXPECT_EQ(static_cast<std::int32_t>(Le32(bmp, 22)), 30) << "bottom-up, 30 rows";
+        EXPECT_EQ(static_cast<std::int32_t>(Le32(bmp, 22)), glyph.height) << "bottom-up";
         EXPECT_EQ(Le16(bmp, 26), 1U);
         EXPECT_EQ(Le16(bmp, 28), 24U);
         EXPECT_EQ(Le32(bmp, 30), 0U) << "BI_RGB";
         const std::size_t stride = (static_cast<std::size_t>(glyph.width) * 3 + 3) & ~3U;
-        EXPECT_EQ(bmp.size(), 54 + stride * 30);
+        EXPECT_EQ(bmp.size(), 54 + stride * static_cast<std::size_t>(glyph.height));
     }
 }
 
 // The button shows the colour of the bottom-left pixel as transparent; it must be that one
-// pixel only, and the rest dark figures on orange.
+// pixel only (the bottom-left 2 x 2 at twice the size), and the rest dark figures on orange.
 TEST(ButtonGlyphs, OnlyTheBottomLeftPixelIsTransparentColour) {
     for (const GlyphCase& glyph : Glyphs()) {
         SCOPED_TRACE(glyph.name);
@@ -265,7 +308,7 @@ TEST(ButtonGlyphs, OnlyTheBottomLeftPixelIsTransparentColour) {
         int sameAsCorner = 0;
         int orange = 0;
         int dark = 0;
-        for (std::size_t row = 0; row < 30; ++row) {
+        for (std::size_t row = 0; row < static_cast<std::size_t>(glyph.height); ++row) {
             for (std::size_t x = 0; x < static_cast<std::size_t>(glyph.width); ++x) {
                 const std::size_t at = 54 + row * stride + x * 3;
                 const QColor colour(bmp[at + 2], bmp[at + 1], bmp[at]);
@@ -277,9 +320,15 @@ TEST(ButtonGlyphs, OnlyTheBottomLeftPixelIsTransparentColour) {
                 dark += colour.value() < 90 ? 1 : 0;
             }
         }
-        EXPECT_EQ(sameAsCorner, 1);
-        EXPECT_GT(orange, glyph.width * 30 / 2);
-        EXPECT_GT(dark, 40);
+        const int scale = glyph.height / 30;
+        EXPECT_EQ(sameAsCorner, scale * scale);
+        if (scale == 2) {
+            const std::size_t up = 54 + stride + 3; // stored row 1, column 1
+            EXPECT_TRUE(
+                std::equal(corner.begin(), corner.end(), bmp.begin() + static_cast<long>(up)));
+        }
+        EXPECT_GT(orange, glyph.width * glyph.height / 2);
+        EXPECT_GT(dark, 40 * scale * scale);
     }
     EXPECT_TRUE(Artwork::TableGlyph(1).empty());
     EXPECT_TRUE(Artwork::TableGlyph(10).empty());

@@ -9,7 +9,13 @@ endif()
 set(expected
   share/applications/org.example.zahlorin.desktop
   share/metainfo/org.example.zahlorin.metainfo.xml
-  share/icons/hicolor/32x32/apps/org.example.zahlorin.png)
+  share/icons/hicolor/32x32/apps/org.example.zahlorin.png
+  share/icons/hicolor/48x48/apps/org.example.zahlorin.png
+  share/icons/hicolor/64x64/apps/org.example.zahlorin.png
+  share/icons/hicolor/128x128/apps/org.example.zahlorin.png
+  share/icons/hicolor/256x256/apps/org.example.zahlorin.png
+  share/icons/hicolor/scalable/apps/org.example.zahlorin.svg
+  share/man/man6/zahlorin.6)
 if(DEFINED ENV{ZAHLORIN_EXPECT_BINARY})
   list(APPEND expected "$ENV{ZAHLORIN_EXPECT_BINARY}")
 endif()
