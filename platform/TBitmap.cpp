@@ -119,6 +119,31 @@ void TBitmap::SetPalette(HPALETTE Value) {
     SetPaletteModified(true);
 }
 
+namespace {
+
+// Qt draws an indexed image by looking each pixel up in its colour table without a bound
+// check, so a file whose pixels name entries past its table (Qt's reader takes such files)
+// would make drawing read past the table. Such an image gets black entries up to its
+// highest index; the pixels of a sound file all lie within its table and are not touched.
+QImage WithWholeColourTable(QImage Image) {
+    if (Image.format() != QImage::Format_Indexed8)
+        return Image;
+    int Highest = 0;
+    for (int Row = 0; Row < Image.height(); ++Row) {
+        const uchar* Line = Image.constScanLine(Row);
+        Highest = std::max<int>(Highest, *std::max_element(Line, Line + Image.width()));
+    }
+    if (Highest < Image.colorCount())
+        return Image;
+    QList<QRgb> Table = Image.colorTable();
+    while (Table.size() <= Highest)
+        Table.append(qRgb(0, 0, 0));
+    Image.setColorTable(Table);
+    return Image;
+}
+
+} // namespace
+
 void TBitmap::LoadFromStream(TStream& Stream) {
     std::uint8_t Header[FileHeaderSize];
     Stream.ReadBuffer(Header, FileHeaderSize);
@@ -147,7 +172,7 @@ void TBitmap::LoadFromStream(TStream& Stream) {
     }
     const std::span<const std::uint8_t> File{Bytes, FileSize};
     std::optional<QImage> Plain = ReadPlainBmp(File);
-    const QImage Image = Plain ? std::move(*Plain) : DecodeImage(File, "BMP");
+    const QImage Image = WithWholeColourTable(Plain ? std::move(*Plain) : DecodeImage(File, "BMP"));
     if (Image.isNull())
         throw EInvalidGraphic(PlatformText(TPlatformText::InvalidBitmap));
     SetImage(Image);
