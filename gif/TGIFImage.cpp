@@ -240,6 +240,8 @@ void TGIFImage::DecodeGIF() {
         Decoder->DecodeGIF({Bytes.Memory(), static_cast<std::size_t>(Bytes.Size())}, *this);
     } catch (const std::bad_alloc&) {
         RaiseGIFError(TGIFError::BadBitmap);
+    } catch (const EOutOfMemory&) {
+        RaiseGIFError(TGIFError::BadBitmap);
     }
     if (Frames.size() > 1)
         SetFrameInterval(100);

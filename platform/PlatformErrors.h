@@ -16,6 +16,12 @@ public:
     using Exception::Exception;
 };
 
+// Memory for a picture or its pixels could not be had.
+class EOutOfMemory : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // A file could not be opened or created.
 class EFOpenError : public Exception {
 public:

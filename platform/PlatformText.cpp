@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 13> Texts = {
+constexpr std::array<std::string_view, 14> Texts = {
     "Stream read error",
     "Stream write error",
     "Cannot open file \"%1\"",
@@ -20,6 +20,7 @@ constexpr std::array<std::string_view, 13> Texts = {
     "zahlorin",
     "zahlorin: cannot open the display \"%1\" (is its server running?); to run without one, "
     "use: xvfb-run -a zahlorin",
+    "Out of memory",
 };
 
 } // namespace

@@ -18,6 +18,7 @@ enum class TPlatformText {
     ShownError,                 // "zahlorin: %1", an error reported on the standard error
     NoDisplay,                  // "zahlorin: no display found; ..."
     DisplayNotOpened,           // "zahlorin: cannot open the display %1; ..."
+    OutOfMemory,                // "Out of memory"
 };
 
 std::string PlatformText(TPlatformText Text, std::string_view Arg1 = {},

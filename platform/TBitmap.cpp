@@ -1,5 +1,6 @@
 #include "platform/TBitmap.h"
 
+#include "platform/ByteOrder.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
 #include "platform/TCanvas.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -145,10 +147,17 @@ QImage WithWholeColourTable(QImage Image) {
 } // namespace
 
 void TBitmap::LoadFromStream(TStream& Stream) {
+    try {
+        ReadBmp(Stream);
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory(PlatformText(TPlatformText::OutOfMemory));
+    }
+}
+
+void TBitmap::ReadBmp(TStream& Stream) {
     std::uint8_t Header[FileHeaderSize];
     Stream.ReadBuffer(Header, FileHeaderSize);
-    std::uint32_t FileSize = 0;
-    std::memcpy(&FileSize, Header + 2, sizeof FileSize); // little-endian host
+    const std::uint32_t FileSize = ReadLE32(Header + 2);
     if (Header[0] != 'B' || Header[1] != 'M' || FileSize < FileHeaderSize)
         throw EInvalidGraphic(PlatformText(TPlatformText::InvalidBitmap));
 
@@ -183,9 +192,13 @@ void TBitmap::LoadFromMemoryStream(TMemoryStream& Stream) {
     // memory would cost more than a copy of the pixels.
     constexpr std::int64_t AdoptFrom = 64 * 1024;
     if (Stream.Position() == 0 && Stream.Size() >= AdoptFrom) {
-        if (std::optional<QImage> Image = AdoptPlainBmp(Stream)) {
-            SetImage(*Image);
-            return;
+        try {
+            if (std::optional<QImage> Image = AdoptPlainBmp(Stream)) {
+                SetImage(*Image);
+                return;
+            }
+        } catch (const std::bad_alloc&) {
+            throw EOutOfMemory(PlatformText(TPlatformText::OutOfMemory));
         }
     }
     LoadFromStream(Stream);

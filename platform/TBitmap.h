@@ -33,6 +33,7 @@ public:
     void SetPalette(HPALETTE Value) override;
 
     // Reads one BMP image (its file header's size says how far) from the stream's position.
+    // A sound image that does not fit in memory raises EOutOfMemory.
     void LoadFromStream(TStream& Stream) override;
     // Reads the BMP image that Stream holds from its start to its end, as LoadFromStream
     // does. A large 8-bit image takes over the stream's memory for its pixels instead of
@@ -62,6 +63,7 @@ public:
     void SetImage(const QImage& Image);
 
 private:
+    void ReadBmp(TStream& Stream);
     void FreePalette();
     void Resize(int Width, int Height);
 

@@ -1,5 +1,7 @@
 #include "platform/qt/BmpReader.h"
 
+#include "platform/ByteOrder.h"
+
 #include <QImageReader>
 
 #include <algorithm>
@@ -16,19 +18,21 @@ constexpr std::uint32_t InfoHeaderSize = 40; // BITMAPINFOHEADER
 constexpr std::uint32_t Uncompressed = 0;    // BI_RGB
 
 std::uint32_t U32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 16 |
-           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+    return ReadLE32(&bytes[at]);
 }
 
 std::uint16_t U16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+    return ReadLE16(&bytes[at]);
 }
 
-} // namespace
-
-namespace {
-
+// A plain BMP file, all fields little-endian:
+//   file header    +0 "BM", +2 u32 file size, +6 u32 reserved, +10 u32 offset of the pixels
+//   info header   +14 u32 header size (40), +18 i32 width, +22 i32 height (negative: top-down),
+//                 +26 u16 planes (1), +28 u16 bits per pixel (8 or 24 here),
+//                 +30 u32 compression (0, none), +34 u32 image size, +38 i32, +42 i32 pixels
+//                 per metre, +46 u32 colours used (0: all 256), +50 u32 colours important
+//   colour table  +54 four bytes per entry: blue, green, red, 0
+//   pixels        rows padded to four bytes, bottom row first unless the height is negative
 struct TPlainBmp {
     std::int32_t width = 0;
     std::int64_t height = 0;
