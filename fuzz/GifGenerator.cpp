@@ -415,7 +415,11 @@ TBytes MutateGif(const TBytes& Data, std::size_t MaxSize, std::uint32_t Seed,
     case 4: { // a frame repeated many times
         if (TBlock* Image = AnyImage()) {
             const TBlock Copy = *Image;
-            const std::size_t Times = 1 + Below(Random, 2000);
+            // No more copies than the file may hold, so the mutator itself stays small.
+            const std::size_t Each = Copy.Head.size() + Copy.Payload.size() + 2;
+            const auto Fit =
+                static_cast<std::uint32_t>(std::clamp<std::size_t>(MaxSize / Each, 1, 2000));
+            const std::size_t Times = 1 + Below(Random, Fit);
             const auto At = File.Blocks.begin() + static_cast<std::ptrdiff_t>(Images.back() + 1);
             File.Blocks.insert(At, Times, Copy);
         }
