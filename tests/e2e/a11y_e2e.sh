@@ -10,7 +10,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${ZAHLORIN_A11Y_IN_XVFB:-}" ]; then
-    exec timeout -k 10 170 xvfb-run -a -s "-screen 0 1024x768x24" \
+    exec timeout -k 10 400 xvfb-run -a -s "-screen 0 1024x768x24" \
         env ZAHLORIN_A11Y_IN_XVFB=1 "$0" "$@"
 fi
 

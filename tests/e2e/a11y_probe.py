@@ -28,7 +28,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 warnings.filterwarnings("ignore", category=DeprecationWarning)  # get_action_name's successor
                                                                 # is newer than Debian's libatspi
-TIMEOUT = 10.0  # seconds for any one thing to happen
+TIMEOUT = 30.0  # seconds for any one thing to happen; sanitizer builds are slow
 
 
 class Failure(Exception):
