@@ -18,6 +18,10 @@ void TPanel::SetCaption(const std::string& caption) {
     panel_->Caption = ToQString(caption);
     panel_->update();
     // Screen readers hear the caption as the name or, for a message panel, the description.
+    // (Without one listening, making the event would build the panel's interface for nothing.)
+    if (!QAccessible::isActive()) {
+        return;
+    }
     for (const auto change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
         QAccessibleEvent event(panel_, change);
         QAccessible::updateAccessibility(&event);

@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
+#include <QPointer>
 
 namespace {
 
@@ -120,6 +122,28 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return nullptr;
 }
 
+// While nobody listens the labels' cover is not followed; when a screen reader starts
+// listening it sees each label as it is then, and changes are told from there on. Owned by
+// the application, so that it stops observing before Qt's own state is gone.
+class CoverRecorder : public QObject, public QAccessible::ActivationObserver {
+public:
+    explicit CoverRecorder(QObject* application) : QObject(application) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~CoverRecorder() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override {
+        if (!active) {
+            return;
+        }
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (dynamic_cast<LabelWidget*>(widget)) {
+                widget->setProperty(CoveredProperty, IsCovered(widget));
+            }
+        }
+    }
+};
+
 } // namespace
 
 void InstallAccessibility() {
@@ -128,12 +152,17 @@ void InstallAccessibility() {
         return true;
     }();
     (void)installed;
+    static QPointer<CoverRecorder> recorder;
+    if (!recorder && qApp) {
+        recorder = new CoverRecorder(qApp); // owned by the application
+    }
 }
 
 void NotifyCoverChanged(QWidget* control) {
+    // Nobody listens: a label's state and name work its cover out whenever they are asked.
     QWidget* parent = control->parentWidget();
-    if (!parent) {
-        return; // kept up to date even while no screen reader listens, for when one starts
+    if (!parent || !QAccessible::isActive()) {
+        return;
     }
     for (QObject* child : parent->children()) {
         auto* label = dynamic_cast<LabelWidget*>(child);
@@ -160,7 +189,7 @@ void SetAnnouncing(QWidget* panel) {
 }
 
 void Announce(QWidget* panel) {
-    if (!panel->isVisible()) {
+    if (!panel->isVisible() || !QAccessible::isActive()) {
         return;
     }
     QAccessibleEvent described(panel, QAccessible::DescriptionChanged);
