@@ -12,15 +12,15 @@ namespace {
 
 constexpr std::int64_t LengthSize = 4;
 
-// Sizes Dest to what Source can deliver of Length, reads into it and trims it to what came.
-template <class Buffer, class Resize, class Data>
-bool ReadCapped(TStream& Source, std::int64_t Length, Buffer& Dest, Resize SetSize, Data Bytes) {
+// What Source can still deliver of Length bytes, so that a damaged length sizes no buffer
+// past the stream's end.
+std::int64_t Deliverable(TStream& Source, std::int64_t Length) {
     const std::int64_t Available = std::max<std::int64_t>(Source.Size() - Source.Position(), 0);
-    const std::int64_t Wanted = std::clamp<std::int64_t>(Length, 0, Available);
-    SetSize(Dest, Wanted);
-    const std::int64_t Got = Wanted > 0 ? Source.Read(Bytes(Dest), Wanted) : 0;
-    SetSize(Dest, Got);
-    return Got == Length;
+    return std::clamp<std::int64_t>(Length, 0, Available);
+}
+
+std::int64_t ReadInto(TStream& Source, std::uint8_t* Buffer, std::int64_t Count) {
+    return Count > 0 ? Source.Read(Buffer, Count) : 0;
 }
 
 } // namespace
@@ -44,15 +44,15 @@ void WriteStoredLength(TStream& Stream, std::int64_t Length) {
 
 bool ReadStoredBytes(TStream& Source, std::int64_t Length, TMemoryStream& Dest) {
     Dest.Clear();
-    return ReadCapped(
-        Source, Length, Dest, [](TMemoryStream& S, std::int64_t N) { S.SetSize(N); },
-        [](TMemoryStream& S) { return S.Memory(); });
+    Dest.SetSize(Deliverable(Source, Length));
+    Dest.SetSize(ReadInto(Source, Dest.Memory(), Dest.Size()));
+    return Dest.Size() == Length;
 }
 
 bool ReadStoredBytes(TStream& Source, std::int64_t Length, std::vector<std::uint8_t>& Dest) {
     Dest.clear();
-    return ReadCapped(
-        Source, Length, Dest,
-        [](std::vector<std::uint8_t>& V, std::int64_t N) { V.resize(static_cast<std::size_t>(N)); },
-        [](std::vector<std::uint8_t>& V) { return V.data(); });
+    Dest.resize(static_cast<std::size_t>(Deliverable(Source, Length)));
+    const std::int64_t Got = ReadInto(Source, Dest.data(), static_cast<std::int64_t>(Dest.size()));
+    Dest.resize(static_cast<std::size_t>(Got));
+    return Got == Length;
 }
