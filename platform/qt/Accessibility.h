@@ -11,11 +11,12 @@ class QWidget;
 void InstallAccessibility();
 
 // Tells screen readers which labels under `control`'s parent became covered or uncovered
-// after `control` was shown, hidden, moved or resized.
+// after `control` was shown, hidden, moved or resized. Does nothing while none listens.
 void NotifyCoverChanged(QWidget* control);
 
 // The panel is a message area: a notification named by its accessible name, with its
 // caption as the description.
 void SetAnnouncing(QWidget* panel);
-// Announces the panel's present caption, as a notification that shows anew.
+// Announces the panel's present caption, as a notification that shows anew, to a screen
+// reader that listens.
 void Announce(QWidget* panel);
