@@ -604,7 +604,6 @@ TEST(PictureBudget, TwoHundredThousandSmallFramesFit) {
 
 } // namespace
 
-#if !defined(__SANITIZE_ADDRESS__)
 namespace {
 
 TEST(FailingAllocation, WhileDecodingRaisesBadBitmapAndThePictureStaysUsable) {
@@ -640,4 +639,3 @@ TEST(FailingAllocation, WhileLoadingRaisesTheStreamReadError) {
 }
 
 } // namespace
-#endif

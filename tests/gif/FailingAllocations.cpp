@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <new>
 
-#if !defined(__SANITIZE_ADDRESS__)
-
 namespace {
 
 std::size_t FailFrom = 0;
@@ -48,5 +46,3 @@ void operator delete(void* Block, std::align_val_t) noexcept {
 void operator delete(void* Block, std::size_t, std::align_val_t) noexcept {
     std::free(Block);
 }
-
-#endif
