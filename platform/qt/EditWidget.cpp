@@ -76,6 +76,9 @@ std::string TypedCharacters(const QKeyEvent& event) {
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
     setStyle(SharedStyle<NoCaretStyle>());
     setFrame(false);
+    // The frameless box fills all of itself with its colour, so whatever lies beneath (the
+    // background, the covered answer) need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The text starts right inside the border.
     setTextMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
     // As with Qt's caret, typing or moving the caret shows it at once.
