@@ -602,10 +602,6 @@ TEST(PictureBudget, TwoHundredThousandSmallFramesFit) {
     EXPECT_EQ(Sink.Frames, 200'000);
 }
 
-} // namespace
-
-namespace {
-
 TEST(FailingAllocation, WhileDecodingRaisesBadBitmapAndThePictureStaysUsable) {
     const TBytes Small = SimpleGIF(2, 1, {1, 0});
     // One small frame, then one of 1024 x 1024 whose memory cannot be had.
