@@ -5,6 +5,7 @@
 
 #include "gif/EGifException.h"
 #include "gif/TGIFFrameSink.h"
+#include "platform/ByteOrder.h"
 
 #include <algorithm>
 #include <array>
@@ -38,18 +39,15 @@ constexpr std::int64_t MaxBitmapPixelBytes = std::int64_t{1} << 24;
 constexpr std::array<int, 4> PassFirstRow = {0, 4, 2, 1};
 constexpr std::array<int, 4> PassStep = {8, 8, 4, 2};
 
-std::uint16_t U16(const std::uint8_t* P) {
-    return static_cast<std::uint16_t>(P[0] | P[1] << 8);
-}
-
-void PutU16(std::uint8_t*& P, std::uint32_t V) {
-    *P++ = static_cast<std::uint8_t>(V);
-    *P++ = static_cast<std::uint8_t>(V >> 8);
+// Writes a little-endian field and moves past it.
+void PutU16(std::uint8_t*& P, std::uint16_t V) {
+    WriteLE16(P, V);
+    P += 2;
 }
 
 void PutU32(std::uint8_t*& P, std::uint32_t V) {
-    PutU16(P, V & 0xFFFF);
-    PutU16(P, V >> 16);
+    WriteLE32(P, V);
+    P += 4;
 }
 
 std::int64_t BitmapRowBytes(int Width) {
@@ -145,7 +143,7 @@ void TGIFDecoder::ReadExtensions() {
             if (In.size() - Pos < Length)
                 RaiseGIFError(TGIFError::UnexpectedEOF);
             if (Label == GraphicControlLabel && FirstSubBlock && Length >= 3) {
-                const int Hundredths = U16(In.data() + Pos + 1);
+                const int Hundredths = ReadLE16(In.data() + Pos + 1);
                 Sink->DelayRead({Hundredths == 0 ? DefaultDelayMs : Hundredths * 10});
             }
             Pos += Length;
@@ -175,8 +173,8 @@ void TGIFDecoder::ReadImageBlock() {
     TGIFDecodeState& S = State;
     std::uint8_t Descriptor[9];
     ReadBytes(Descriptor, sizeof Descriptor);
-    S.ImageDescriptor = {U16(Descriptor), U16(Descriptor + 2), U16(Descriptor + 4),
-                         U16(Descriptor + 6), Descriptor[8]};
+    S.ImageDescriptor = {ReadLE16(Descriptor), ReadLE16(Descriptor + 2), ReadLE16(Descriptor + 4),
+                         ReadLE16(Descriptor + 6), Descriptor[8]};
     const std::uint8_t Flags = S.ImageDescriptor.ImageFlags;
     S.UseLocalTable = (Flags & ColorTableFlag) != 0;
     if (S.UseLocalTable)

@@ -1,6 +1,7 @@
 #include "gif/TGIFHeader.h"
 
 #include "gif/EGifException.h"
+#include "platform/ByteOrder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,8 +15,7 @@ bool ReadGIFHeader(std::span<const std::uint8_t> Bytes, TGIFHeader& Header) {
     if (Bytes.size() < GIFHeaderSize)
         return false;
     const std::uint8_t* Screen = Bytes.data() + 6;
-    Header.ScreenDescriptor = {static_cast<std::uint16_t>(Screen[0] | Screen[1] << 8),
-                               static_cast<std::uint16_t>(Screen[2] | Screen[3] << 8), Screen[4],
-                               Screen[5], Screen[6]};
+    Header.ScreenDescriptor = {ReadLE16(Screen), ReadLE16(Screen + 2), Screen[4], Screen[5],
+                               Screen[6]};
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Fixed-width fields of file headers, read from and written to bytes whatever the host's own
-// byte order: little-endian as in BMP headers and stored picture lengths, big-endian as in
+// byte order: little-endian as in GIF and BMP headers and stored picture lengths, big-endian as in
 // JPEG marker segments. The caller has checked that the bytes are there.
 
 #include <cstdint>
@@ -17,6 +17,11 @@ inline std::uint32_t ReadLE32(const std::uint8_t* At) {
 
 inline std::uint16_t ReadBE16(const std::uint8_t* At) {
     return static_cast<std::uint16_t>(At[0] << 8 | At[1]);
+}
+
+inline void WriteLE16(std::uint8_t* At, std::uint16_t Value) {
+    At[0] = static_cast<std::uint8_t>(Value);
+    At[1] = static_cast<std::uint8_t>(Value >> 8);
 }
 
 inline void WriteLE32(std::uint8_t* At, std::uint32_t Value) {
