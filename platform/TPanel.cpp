@@ -4,8 +4,6 @@
 #include "platform/qt/PanelWidget.h"
 #include "platform/qt/QtConvert.h"
 
-#include <QAccessible>
-
 TPanel::TPanel(TWinControl& parent) : TWinControl(new PanelWidget(parent.Widget())) {
     panel_ = static_cast<PanelWidget*>(Widget());
 }
@@ -18,14 +16,7 @@ void TPanel::SetCaption(const std::string& caption) {
     panel_->Caption = ToQString(caption);
     panel_->update();
     // Screen readers hear the caption as the name or, for a message panel, the description.
-    // (Without one listening, making the event would build the panel's interface for nothing.)
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    for (const auto change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
-        QAccessibleEvent event(panel_, change);
-        QAccessible::updateAccessibility(&event);
-    }
+    TellScreenReaders(panel_, {QAccessible::NameChanged, QAccessible::DescriptionChanged});
 }
 
 void TPanel::SetAnnouncing() {

@@ -146,6 +146,16 @@ public:
 
 } // namespace
 
+void TellScreenReaders(QWidget* widget, std::initializer_list<QAccessible::Event> events) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    for (const QAccessible::Event type : events) {
+        QAccessibleEvent event(widget, type);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
@@ -175,11 +185,8 @@ void NotifyCoverChanged(QWidget* control) {
         }
         label->setProperty(CoveredProperty, covered);
         if (label->isVisible()) {
-            QAccessibleEvent shown(label,
-                                   covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&shown);
-            QAccessibleEvent named(label, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&named);
+            TellScreenReaders(label, {covered ? QAccessible::ObjectHide : QAccessible::ObjectShow,
+                                      QAccessible::NameChanged});
         }
     }
 }
@@ -189,11 +196,7 @@ void SetAnnouncing(QWidget* panel) {
 }
 
 void Announce(QWidget* panel) {
-    if (!panel->isVisible() || !QAccessible::isActive()) {
-        return;
+    if (panel->isVisible()) {
+        TellScreenReaders(panel, {QAccessible::DescriptionChanged, QAccessible::ObjectShow});
     }
-    QAccessibleEvent described(panel, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
-    QAccessibleEvent shown(panel, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
 }

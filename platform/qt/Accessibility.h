@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QAccessible>
+#include <initializer_list>
+
 class QWidget;
 
 // What screen readers hear of the controls beyond Qt's own accessibility: labels that a
 // windowed control covers are neither showing nor named (so the hidden answer is not read
 // out), a label names the control it is the caption of, and a message panel is a
 // notification whose new messages are announced.
+
+// Sends these events of `widget` to a listening screen reader. Nothing is sent while none
+// listens: making an event builds the widget's accessible interface, for nobody.
+void TellScreenReaders(QWidget* widget, std::initializer_list<QAccessible::Event> events);
 
 // Installs the factory behind all of it; done once, before the first control is made.
 void InstallAccessibility();
