@@ -128,7 +128,8 @@ namespace {
 // would make drawing read past the table. Such an image gets black entries up to its
 // highest index; the pixels of a sound file all lie within its table and are not touched.
 QImage WithWholeColourTable(QImage Image) {
-    if (Image.format() != QImage::Format_Indexed8)
+    // With all 256 entries (as every GIF frame has) no pixel can name one past the table.
+    if (Image.format() != QImage::Format_Indexed8 || Image.colorCount() >= 256)
         return Image;
     int Highest = 0;
     for (int Row = 0; Row < Image.height(); ++Row) {
