@@ -36,3 +36,9 @@ ZAHLORIN_RUN_PACKAGES=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev fonts-lib
 ZAHLORIN_TEST_PACKAGES=(libgtest-dev libgmock-dev libgif-dev libbenchmark-dev xvfb xauth xdotool
     x11-utils clang-14 libfuzzer-14-dev libclang-rt-14-dev desktop-file-utils appstream hyperfine
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 debhelper dpkg-dev lintian libjpeg-dev)
+
+# The screen-reader test with Orca itself: Orca, a Speech Dispatcher of the test's own with
+# espeak-ng (its sound goes to libao's null driver) and the German locale's sources.
+ZAHLORIN_ORCA_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng
+    speech-dispatcher-audio-plugins espeak-ng libao4 locales)
+ZAHLORIN_TEST_PACKAGES+=("${ZAHLORIN_ORCA_PACKAGES[@]}")

@@ -58,10 +58,12 @@ std::string TForm1::QuestionInWords() const {
 }
 
 void TForm1::TellScreenReaders(bool newMessage) {
+    const std::string question = QuestionInWords();
+    Edit1->SetAccessibleDescription(question);
+    Panel1->SetAccessibleDescription(question); // said after the message
     if (newMessage) {
         Panel1->Announce();
     }
-    Edit1->SetAccessibleDescription(QuestionInWords());
 }
 
 void TForm1::Button1Click(TObject*) {
@@ -132,7 +134,14 @@ void TForm1::SpeedButton10Click(TObject*) {
 }
 
 void TForm1::Button4Click(TObject*) {
-    Edit1->SetVisible(!Edit1->Visible());
+    const bool show = !Edit1->Visible();
+    Edit1->SetVisible(show);
+    // Shown again by its key while the focus is in no control (it fell to the window when
+    // the focused box was hidden), the box takes the focus back, so typing reaches it.
+    if (show && !Button1->Focused() && !Button2->Focused() && !Button4->Focused() &&
+        !CheckBox1->Focused()) {
+        Edit1->SetFocus();
+    }
 }
 
 void TForm1::FormShow(TObject*) {

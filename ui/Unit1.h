@@ -82,7 +82,8 @@ private:
     // or in reverse questions "mal 4 gleich 28".
     std::string QuestionInWords() const;
     // After each event: the answer box describes the present question, and a judgement or
-    // a new message is announced from the message panel, without the focus moving.
+    // a new message is announced from the message panel, followed by the question, without
+    // the focus moving.
     void TellScreenReaders(bool newMessage);
 
     std::unique_ptr<TPractice> practice_;

@@ -42,8 +42,11 @@ bool IsCovered(const QWidget* label) {
     return false;
 }
 
-// A label as Qt offers it, except that a covered label is neither showing nor named, and a
-// label that is another control's caption says so.
+// A label as Qt offers it, except that a covered label has no name, and a label that is
+// another control's caption says so. A covered label stays showing: a screen reader keeps
+// the states it has read and Qt tells it only of a change of "showing", never of "visible",
+// so a label once reported hidden would stay unreadable after it is uncovered; a new name
+// is read anew.
 class LabelAccessible : public QAccessibleWidget {
 public:
     explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -57,15 +60,6 @@ public:
         }
         const QString name = widget()->accessibleName();
         return name.isEmpty() ? Label()->text() : name;
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (IsCovered(widget())) {
-            state.invisible = true;
-            state.offscreen = true;
-        }
-        return state;
     }
 
     // The base class finds the labels whose buddy this label is (Label, "labelled by");
@@ -84,11 +78,60 @@ private:
     QLabel* Label() const { return static_cast<QLabel*>(widget()); }
 };
 
-// A panel; a message panel is a notification whose description is its caption, the form
-// in which a screen reader presents a notification that appears without the focus moving.
+// One line of a message panel, as a label of its own inside the notification: a screen
+// reader speaks a notification that appears as the labels within it, in their order.
+class PanelLine : public QAccessibleInterface {
+public:
+    PanelLine(PanelWidget* panel, int index) : panel_(panel), index_(index) {}
+
+    bool isValid() const override { return !panel_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return Parent() ? Parent()->window() : nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return Parent(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return Parent() ? Parent()->rect() : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override { return {}; }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name || !panel_) {
+            return {};
+        }
+        return index_ == 0 ? panel_->Caption : panel_->accessibleDescription();
+    }
+
+private:
+    QAccessibleInterface* Parent() const {
+        return panel_ ? QAccessible::queryAccessibleInterface(panel_.data()) : nullptr;
+    }
+
+    QPointer<PanelWidget> panel_;
+    int index_;
+};
+
+// A panel; a message panel is a notification holding two lines: its caption, and what the
+// program says after it (the panel's accessible description, such as the next question). A
+// screen reader speaks a notification that appears without the focus moving as its role,
+// its name and the lines within it; the notification itself has no description, which
+// would be spoken once more after them.
 class PanelAccessible : public QAccessibleWidget {
 public:
-    explicit PanelAccessible(PanelWidget* panel) : QAccessibleWidget(panel) {}
+    explicit PanelAccessible(PanelWidget* panel) : QAccessibleWidget(panel) {
+        for (int index = 0; index < LineCount; ++index) {
+            // Owned by Qt's accessibility cache, and removed from it with the panel.
+            lines_[index] = QAccessible::registerAccessibleInterface(new PanelLine(panel, index));
+        }
+    }
+    ~PanelAccessible() override {
+        for (const QAccessible::Id line : lines_) {
+            QAccessible::deleteAccessibleInterface(line);
+        }
+    }
 
     QAccessible::Role role() const override {
         return Announcing() ? QAccessible::Notification : QAccessibleWidget::role();
@@ -99,14 +142,50 @@ public:
             return Panel()->Caption;
         }
         if (kind == QAccessible::Description && Announcing()) {
-            return Panel()->Caption;
+            return {};
         }
         return QAccessibleWidget::text(kind);
     }
 
+    // The lines come after the panel's own controls (a message panel has none).
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (Announcing() ? LineCount : 0);
+    }
+    QAccessibleInterface* child(int index) const override {
+        const int controls = QAccessibleWidget::childCount();
+        if (index < controls) {
+            return QAccessibleWidget::child(index);
+        }
+        if (!Announcing() || index >= controls + LineCount) {
+            return nullptr;
+        }
+        return QAccessible::accessibleInterface(lines_[index - controls]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int line = 0; Announcing() && line < LineCount; ++line) {
+            if (QAccessible::accessibleInterface(lines_[line]) == child) {
+                return QAccessibleWidget::childCount() + line;
+            }
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    // Tells a screen reader that the lines' texts may have changed.
+    void LinesChanged() const {
+        for (const QAccessible::Id line : lines_) {
+            QAccessibleEvent event(QAccessible::accessibleInterface(line),
+                                   QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+
 private:
+    static constexpr int LineCount = 2;
+
     PanelWidget* Panel() const { return static_cast<PanelWidget*>(widget()); }
     bool Announcing() const { return widget()->property(AnnouncingProperty).toBool(); }
+
+    QAccessible::Id lines_[LineCount] = {};
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
@@ -169,7 +248,7 @@ void InstallAccessibility() {
 }
 
 void NotifyCoverChanged(QWidget* control) {
-    // Nobody listens: a label's state and name work its cover out whenever they are asked.
+    // Nobody listens: a label's name works its cover out whenever it is asked.
     QWidget* parent = control->parentWidget();
     if (!parent || !QAccessible::isActive()) {
         return;
@@ -184,9 +263,16 @@ void NotifyCoverChanged(QWidget* control) {
             continue;
         }
         label->setProperty(CoveredProperty, covered);
-        if (label->isVisible()) {
-            TellScreenReaders(label, {covered ? QAccessible::ObjectHide : QAccessible::ObjectShow,
-                                      QAccessible::NameChanged});
+        if (!label->isVisible()) {
+            continue;
+        }
+        TellScreenReaders(label, {QAccessible::NameChanged});
+        // The focus left on the window itself (the focused answer box was hidden) goes to
+        // what the box uncovered, so that a screen reader says it; typing still goes nowhere.
+        QWidget* window = label->window();
+        const QWidget* focus = window->focusWidget();
+        if (!covered && window->isActiveWindow() && (!focus || focus == window)) {
+            label->setFocus(Qt::OtherFocusReason);
         }
     }
 }
@@ -196,7 +282,12 @@ void SetAnnouncing(QWidget* panel) {
 }
 
 void Announce(QWidget* panel) {
-    if (panel->isVisible()) {
-        TellScreenReaders(panel, {QAccessible::DescriptionChanged, QAccessible::ObjectShow});
+    if (!panel->isVisible() || !QAccessible::isActive()) {
+        return;
     }
+    if (auto* accessible =
+            dynamic_cast<PanelAccessible*>(QAccessible::queryAccessibleInterface(panel))) {
+        accessible->LinesChanged();
+    }
+    TellScreenReaders(panel, {QAccessible::ObjectShow});
 }

@@ -3,12 +3,13 @@
 
 Started by a11y_e2e.sh inside Xvfb with a session bus and the AT-SPI bus of its own. Drives
 the window with xdotool and checks, through libatspi as a screen reader would:
-- the product under the answer box is neither showing nor named while the box covers it,
-  and is both once Show answer uncovers it;
+- the product under the answer box has no name while the box covers it, and is named
+  (with a name change told) once Show answer uncovers it; Show answer by its key moves the
+  focus to the uncovered product and back into the box;
 - every judgement (also the same message twice) shows the message panel, a notification,
-  anew, and the answer box's description then says the next question;
+  anew, whose lines then say the message and the next question, also described by the box;
 - reverse questions (after fifty right answers) are described as "mal 4 gleich 28", and
-  the first factor under the moved box is hidden in turn;
+  the first factor under the moved box is nameless in turn;
 - each counter is labelled by its caption;
 - each picture button's press action has its key, and the key chooses the table or the
   limit without typing into the answer box or taking its focus.
@@ -113,8 +114,12 @@ class Events:
     def _on_event(self, event):
         try:
             source = event.source
+            lines = ""
+            if role(source) == Atspi.Role.NOTIFICATION:
+                lines = " ".join(filter(None, (source.get_child_at_index(i).get_name()
+                                               for i in range(source.get_child_count()))))
             self.seen.append(
-                (event.type, role(source), source.get_name(), source.get_description(),
+                (event.type, role(source), source.get_name(), lines,
                  event.detail1, str(event.any_data) if event.any_data is not None else ""))
         except GLib.Error:
             pass  # an object that has gone
@@ -195,7 +200,7 @@ def question(window):
 
 
 def answer(window, events, typed):
-    """Types an answer and Enter; returns the events up to the next question's description."""
+    """Types an answer and Enter; returns the events up to the announcement."""
     before = window.box.get_description()
     events.clear()
     window.type(typed)
@@ -211,13 +216,11 @@ def answer(window, events, typed):
 
 def spoken(seen):
     """What a screen reader says for these events: a notification that shows is spoken as its
-    role, name and description; a new description of the focused box is spoken as it is."""
+    role, name and the lines within it."""
     said = []
-    for kind, node_role, name, description, detail1, data in seen:
+    for kind, node_role, name, lines, detail1, data in seen:
         if kind.endswith("showing") and node_role == Atspi.Role.NOTIFICATION and detail1:
-            said.append("Benachrichtigung, %s: %s" % (name, description))
-        elif kind.endswith("accessible-description") and node_role == Atspi.Role.TEXT:
-            said.append(description)
+            said.append("Benachrichtigung, %s: %s" % (name, lines))
     return said
 
 
@@ -225,7 +228,7 @@ def check_covering(window):
     product = window.label_at(305, 80)
     factor = window.label_at(12, 74)
     _, right = question(window)
-    expect(not showing(product) and product.get_name() == "",
+    expect(product.get_name() == "",
            "the product under the answer box is readable: '%s'" % product.get_name())
     expect(showing(factor) and factor.get_name() == question(window)[0][0],
            "the first factor is not readable")
@@ -233,15 +236,15 @@ def check_covering(window):
     events = Events()
     events.clear()
     window.keys("alt+z")  # Show answer
-    wait_for("the product showing after Show answer",
+    wait_for("the product named after Show answer",
              lambda: showing(product) and product.get_name() == right)
-    wait_for("the product's showing event", lambda: any(
-        e[0].endswith("showing") and e[1] == Atspi.Role.LABEL and e[4] == 1 and e[2] == right
+    wait_for("the product's name change", lambda: any(
+        e[0].endswith("accessible-name") and e[1] == Atspi.Role.LABEL and e[2] == right
         for e in events.seen))
+    wait_for("the focus on the uncovered product", lambda: focused(product))
     window.keys("alt+z")  # and back
-    wait_for("the product hidden again", lambda: not showing(product) and
-             product.get_name() == "")
-    window.click_box()
+    wait_for("the product nameless again", lambda: product.get_name() == "")
+    wait_for("the focus back in the answer box", lambda: focused(window.box))
 
 
 def check_labels(window):
@@ -263,11 +266,9 @@ def check_judgements(window):
         before, seen = answer(window, events, typed)
         said = spoken(seen)
         expected = "Das ist richtig!!" if typed_kind == "right" else "Das ist falsch!!"
-        expect(said and said[0].endswith(": " + expected),
+        expect(said == ["Benachrichtigung, Meldung: %s %s" % (
+            expected, window.box.get_description())],
                "after a %s answer a screen reader hears %s" % (typed_kind, said))
-        if window.box.get_description() != before:  # the same question may come again
-            expect(said[1:] == [window.box.get_description()],
-                   "the new question is not described: %s" % said)
         transcript.append((before, typed, said))
     return transcript
 
@@ -313,19 +314,19 @@ def check_reverse(window):
     _, right = question(window)
     fiftieth = answer(window, events, right)
     said = spoken(fiftieth[1])
-    expect(said and said[0].endswith(": Gut! Versuchen Sie es jetzt mal umgekehrt."),
-           "the fiftieth right answer is not announced as the turn: %s" % said)
     words, right = question(window)
-    expect(words[0] == "mal" and words[2] == "gleich" and said[1:] == [" ".join(words)],
+    expect(said == ["Benachrichtigung, Meldung: Gut! Versuchen Sie es jetzt mal umgekehrt. " +
+                    " ".join(words)],
+           "the fiftieth right answer is not announced as the turn: %s" % said)
+    expect(words[0] == "mal" and words[2] == "gleich",
            "reverse questions are described as '%s'" % " ".join(words))
     factor = window.label_at(12, 74)
     product = window.label_at(305, 80)
-    expect(not showing(factor) and factor.get_name() == "",
-           "the first factor under the moved box is readable")
+    expect(factor.get_name() == "", "the first factor under the moved box is readable")
     expect(showing(product) and product.get_name() == words[3], "the product is not readable")
     reverse = answer(window, events, right)
     said = spoken(reverse[1])
-    expect(said and said[0].endswith(": Das ist richtig!!"),
+    expect(said and said[0].startswith("Benachrichtigung, Meldung: Das ist richtig!! mal "),
            "a right reverse answer is announced as %s" % said)
     expect(window.box.get_description().startswith("mal "),
            "the next reverse question is described as '%s'" % window.box.get_description())

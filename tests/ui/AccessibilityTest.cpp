@@ -25,9 +25,11 @@ std::string Text(const TControl& control, QAccessible::Text kind) {
     return Accessible(control)->text(kind).toStdString();
 }
 
+// A covered label has no name; its states stay those of a shown label, which a screen
+// reader would otherwise keep after the label is uncovered.
 bool Hidden(const TControl& control) {
     const QAccessible::State state = Accessible(control)->state();
-    return state.invisible && state.offscreen && Text(control, QAccessible::Name).empty();
+    return !state.invisible && !state.offscreen && Text(control, QAccessible::Name).empty();
 }
 
 // Every name, value and description in the window's accessibility tree.
@@ -115,20 +117,37 @@ TEST_F(AccessibilityTest, TheAnswerBoxIsNamedAndDescribedByTheQuestion) {
     EXPECT_EQ(Question(), "mal 7 gleich " + form_.Label4->Caption());
 }
 
-TEST_F(AccessibilityTest, TheMessagePanelIsANamedNotificationSayingTheMessage) {
+// The notification is spoken as its lines: the message, then the question now asked. Its
+// own description stays empty, or a screen reader would say the message twice.
+TEST_F(AccessibilityTest, TheMessagePanelIsANamedNotificationSayingTheMessageAndTheQuestion) {
     QAccessibleInterface* panel = Accessible(*form_.Panel1);
+    const auto line = [panel](int index) {
+        return panel->child(index)->text(QAccessible::Name).toStdString();
+    };
     EXPECT_EQ(panel->role(), QAccessible::Notification);
     EXPECT_EQ(Text(*form_.Panel1, QAccessible::Name), "Meldung");
-    EXPECT_EQ(Text(*form_.Panel1, QAccessible::Description), "");
+    ASSERT_EQ(panel->childCount(), 2);
+    for (int index = 0; index < 2; ++index) {
+        QAccessibleInterface* child = panel->child(index);
+        EXPECT_EQ(child->role(), QAccessible::StaticText);
+        EXPECT_EQ(child->parent(), panel);
+        EXPECT_EQ(panel->indexOfChild(child), index);
+        EXPECT_EQ(child->rect(), panel->rect());
+    }
+    EXPECT_EQ(line(0), "");
 
     Enter();
-    EXPECT_EQ(Text(*form_.Panel1, QAccessible::Description), "Das ist falsch!!");
+    EXPECT_EQ(line(0), "Das ist falsch!!");
+    EXPECT_EQ(line(1), Question());
+    Enter(); // the same message again, with the next question
+    EXPECT_EQ(line(0), "Das ist falsch!!");
+    EXPECT_EQ(line(1), Question());
 
     form_.Practice().WrongCount = 5;
     Type("1"); // the advice comes on any key
-    EXPECT_EQ(Text(*form_.Panel1, QAccessible::Description),
-              "Sie sollten das ein mal 2 erst mal üben!");
+    EXPECT_EQ(line(0), "Sie sollten das ein mal 2 erst mal üben!");
     EXPECT_EQ(Text(*form_.Panel1, QAccessible::Name), "Meldung");
+    EXPECT_EQ(Text(*form_.Panel1, QAccessible::Description), "");
 }
 
 TEST_F(AccessibilityTest, EachCounterIsLabelledByItsCaption) {

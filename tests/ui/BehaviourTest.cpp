@@ -122,13 +122,27 @@ TEST_F(BehaviourTest, TheAnswerBoxHasTheFocusAndKeepsItThroughPictureButtons) {
     EXPECT_EQ(Focus(), form_.Button4->Widget()) << "a clicked button takes the focus";
 }
 
-TEST_F(BehaviourTest, HidingTheFocusedBoxLeavesTheFocusOnTheWindow) {
+TEST_F(BehaviourTest, ShowAnswerByItsKeyHidesTheFocusedBoxAndGivesTheFocusBackWithIt) {
+    QTest::keyClicks(form_.Edit1->Widget(), "1");
     QTest::keyClick(form_.Widget(), Qt::Key_Z, Qt::AltModifier); // Show answer
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form_.Edit1->Visible(); }));
     EXPECT_EQ(Focus(), form_.Widget());
-    QTest::keyClicks(Focus(), "12");
-    EXPECT_EQ(form_.Edit1->Text(), "") << "typed characters go nowhere";
+    QTest::keyClicks(Focus(), "2");
+    EXPECT_EQ(form_.Edit1->Text(), "1") << "typed characters go nowhere";
     EXPECT_EQ(form_.Label5->Caption(), "0");
+
+    QTest::keyClick(Focus(), Qt::Key_Z, Qt::AltModifier); // the box again
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form_.Edit1->Visible(); }));
+    EXPECT_EQ(Focus(), form_.Edit1->Widget());
+    QTest::keyClicks(Focus(), "2");
+    EXPECT_EQ(form_.Edit1->Text(), "12") << "typing reaches the box again";
+}
+
+TEST_F(BehaviourTest, ShowAnswerByClickLeavesTheFocusOnTheButton) {
+    Click(*form_.Button4);
+    Click(*form_.Button4);
+    EXPECT_TRUE(form_.Edit1->Visible());
+    EXPECT_EQ(Focus(), form_.Button4->Widget());
 }
 
 TEST_F(BehaviourTest, TheAdviceHidesTheFocusedBoxAndLeavesTheFocusOnTheWindow) {
