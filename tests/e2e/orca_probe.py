@@ -100,7 +100,7 @@ class Session:
         self.log = OrcaLog(os.path.join(state, "debug.log"))
         self.orca_out = open(os.path.join(state, "orca.out"), "w")
         self.orca = subprocess.Popen(
-            [sys.executable, orca_run, self.log.path, "--replace",
+            [sys.executable, orca_run, self.log.path,
              "--user-prefs=" + os.path.join(state, "prefs")],
             stdout=self.orca_out, stderr=subprocess.STDOUT)
         self.program = None
@@ -176,6 +176,7 @@ class Practice:
         expect(self.question, "Orca did not say the question at start: %s" % session.start)
         expect("Antwort" in words(session.start), "Orca did not name the answer box: %s" %
                session.start)
+        self.right_count = self.wrong_count = 0  # as the program counts
 
     def answer_with(self, typed, message, record=None):
         bare = message.rstrip(".")
@@ -198,33 +199,38 @@ class Practice:
         return said
 
     def right(self, record=None, message="Das ist richtig!!"):
-        return self.answer_with(self.answer, message, record)
+        said = self.answer_with(self.answer, message, record)
+        self.right_count += 1
+        return said
 
     def wrong(self, record=None, message="Das ist falsch!!"):
-        return self.answer_with(self.answer + 1, message, record)
+        said = self.answer_with(self.answer + 1, message, record)
+        self.wrong_count += 1
+        self.right_count = max(0, self.right_count - 1)
+        return said
 
 
 def check_show_answer(practice):
     session = practice.session
+    # A product that no other number in the window shows (the table 2, the limit 10, the
+    # counts), so that hearing it means hearing the product.
+    while practice.answer in (2, 10):
+        practice.right()
     product = str(practice.answer)
-    covered = session.keys("KP_Up")  # flat review: the present line
-    expect(covered and product not in words(covered),
+    covered = session.keys("KP_Up")  # flat review: the present line, the box's
+    expect("Antwort" in words(covered) and product not in words(covered),
            "flat review says the covered product %s: %s" % (product, covered))
     practice.transcript.append(("Flachansicht, Zeile (Ergebnis verdeckt)", covered))
 
-    shown = session.keys("alt+z", what="the product " + product,
+    shown = session.keys("alt+z", what="the product %s after Show answer" % product,
                          until=lambda said: product in words(said))
-    expect(product in words(shown), "Show answer does not say the product %s: %s" % (product, shown))
     practice.transcript.append(("Alt+Z", shown))
-    uncovered = session.keys("KP_Up", what="the product " + product,
+    uncovered = session.keys("KP_Up", what="the uncovered product " + product + " in flat review",
                              until=lambda said: product in words(said))
-    expect(product in words(uncovered),
-           "flat review does not say the uncovered product %s: %s" % (product, uncovered))
     practice.transcript.append(("Flachansicht, Zeile (Ergebnis aufgedeckt)", uncovered))
 
-    back = session.keys("alt+z", what="the answer box",
+    back = session.keys("alt+z", what="the answer box, focused again",
                         until=lambda said: "Antwort" in words(said))
-    expect("Antwort" in words(back), "the answer box does not get the focus back: %s" % back)
     practice.transcript.append(("Alt+Z", back))
     # Typing reaches the box: the answer is judged right.
     practice.right("'%s', getippt %s, Eingabe")
@@ -238,16 +244,18 @@ def main():
         practice.wrong("'%s', getippt %s, Eingabe")
         check_show_answer(practice)
         print("orca: start, judgements, Show answer and flat review as a child hears them")
-        for _ in range(48):  # right, wrong (back to 0), right: the count is 1
+        while practice.right_count < 49:
             practice.right()
         said = practice.right("'%s', getippt %s, Eingabe (die fünfzigste richtige)",
                               message="Gut! Versuchen Sie es jetzt mal umgekehrt.")
         expect(REVERSE.match(practice.question),
                "the fiftieth right answer is not followed by a reverse question: %s" % said)
         practice.right("'%s', getippt %s, Eingabe")
-        for _ in range(4):  # at 55 four wrong answers keep the count above 50
+        # Enough right answers that the wrong ones up to the fifth never bring the count back
+        # to 50, where every key would turn to reverse questions again.
+        while practice.right_count <= 50 + (5 - practice.wrong_count):
             practice.right()
-        for _ in range(3):
+        while practice.wrong_count < 4:
             practice.wrong()
         practice.wrong("'%s', getippt %s, Eingabe (die fünfte falsche)",
                        message="Sie sollten das ein mal 2 erst mal üben!")

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""Starts Orca with its debug log written line by line, so that what it speaks can be read
-as it happens (Orca opens that file block-buffered).
+"""Starts Orca for the test: its debug log written line by line, so that what it speaks can
+be read as it happens (Orca opens that file block-buffered), and apart from any other Orca
+on the machine: under a process name of its own, and without looking for other instances
+(Orca refuses to start beside one, and would kill them with --replace).
 Usage: orca_run.py DEBUG_LOG ORCA_ARGUMENT...
 """
 
@@ -19,5 +21,9 @@ def open_line_buffered(file, mode="r", *args, **kwargs):
 
 
 builtins.open = open_line_buffered
-sys.argv = ["orca", "--debug-file=" + log] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+sys.argv = ["orca", "--debug-file=" + log] + [a for a in sys.argv[2:] if a != "--replace"]
+orca = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+set_process_name = orca["setProcessName"]
+orca["setProcessName"] = lambda name: set_process_name("orca-zahlorin")
+orca["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
