@@ -10,7 +10,8 @@ gives the screen reader only a short time for each key). Checks what a child hea
   the box, so that the next answer is typed into it;
 - flat review never says the covered product, and says it once it is uncovered;
 - the fiftieth right answer turns to reverse questions ("mal 2 gleich 14"), spoken;
-- the fifth wrong answer gives the advice, spoken.
+- the fifth wrong answer gives the advice, spoken;
+- Alt+K ends the program well.
 Prints the German transcript of the session.
 Usage: orca_probe.py PROGRAM STATE_DIR ORCA_RUN
 """
@@ -134,6 +135,17 @@ class Session:
         self.log.wait_spoken(what, until, start)
         self.log.quiet()
         return self.log.spoken[start:]
+
+    def quit(self):
+        """Quits as a child would, by Quit's key; the program must end well."""
+        self.log.quiet()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+k"], check=True,
+                       timeout=TIMEOUT)
+        try:
+            status = self.program.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end on Alt+K")
+        expect(status == 0, "the program ended with exit status %s" % status)
 
     def close(self):
         for process in (self.program, self.orca):
@@ -262,6 +274,7 @@ def main():
         print("orca: the reverse questions at fifty and the advice at five wrong are heard")
         for step, said in practice.transcript:
             print("orca: %s -> %s" % (step, " | ".join(said)))
+        session.quit()
     finally:
         session.close()
     print("orca: all checks passed")
