@@ -85,7 +85,7 @@ chroot_sources() {
     for s in $suite $suite-updates $suite-security; do
         uri=$(mirror_for "$s")
         if [ "$s" = $suite ]; then uri=$mirror; fi
-        [ -n "$uri" ] && echo "deb $uri $s main"
+        if [ -n "$uri" ]; then echo "deb $uri $s main"; fi
     done
 }
 
@@ -108,12 +108,17 @@ scratch=
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+mount_at() { # MOUNT-ARGS... TARGET: mounts and remembers TARGET for the way out
+    mount "$@" || fail "mount $* failed"
+    mounted+=("${*: -1}")
+}
+
 mount_in() { # ROOT: what a build and an X server need in the chroot, nothing of the host's
     local root=$1
-    mount -t proc proc "$root/proc" && mounted+=("$root/proc")
-    mount -t tmpfs -o mode=1777,size=256m tmpfs "$root/dev/shm" && mounted+=("$root/dev/shm")
+    mount_at -t proc proc "$root/proc"
+    mount_at -t tmpfs -o mode=1777,size=256m tmpfs "$root/dev/shm"
     mkdir -p "$root/var/cache/apt/archives" "$debs/partial"
-    mount --bind "$debs" "$root/var/cache/apt/archives" && mounted+=("$root/var/cache/apt/archives")
+    mount_at --bind "$debs" "$root/var/cache/apt/archives"
 }
 
 in_root() { # ROOT COMMAND...: as root in the chroot, with a plain environment
@@ -171,7 +176,7 @@ copy_tree() { # DEST
     if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
             while IFS= read -r -d '' file; do
-                [ -e "$file" ] && cp --parents -- "$file" "$dest"
+                if [ -e "$file" ]; then cp --parents -- "$file" "$dest"; fi
             done)
     else
         tar -C "$source_dir" --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . |
