@@ -32,9 +32,10 @@ zahlorin_install_packages() {
 ZAHLORIN_RUN_PACKAGES=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev fonts-liberation2
     qt6-translations-l10n)
 
-# What the tests, benchmarks and fuzzers need on top.
+# What the tests and the benchmark build need on top (fuzz/run.sh and bench/startup.sh
+# install their own compiler and timer).
 ZAHLORIN_TEST_PACKAGES=(libgtest-dev libgmock-dev libgif-dev libbenchmark-dev xvfb xauth xdotool
-    x11-utils clang-14 libfuzzer-14-dev libclang-rt-14-dev desktop-file-utils appstream hyperfine
+    x11-utils desktop-file-utils appstream
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 debhelper dpkg-dev lintian libjpeg-dev)
 
 # The screen-reader test with Orca itself: Orca, a Speech Dispatcher of the test's own with
@@ -42,3 +43,6 @@ ZAHLORIN_TEST_PACKAGES=(libgtest-dev libgmock-dev libgif-dev libbenchmark-dev xv
 ZAHLORIN_ORCA_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng
     speech-dispatcher-audio-plugins espeak-ng libao4 locales)
 ZAHLORIN_TEST_PACKAGES+=("${ZAHLORIN_ORCA_PACKAGES[@]}")
+
+# The package built in a clean Debian chroot and installed into a fresh one (tests/package).
+ZAHLORIN_TEST_PACKAGES+=(debootstrap)

@@ -1,10 +1,10 @@
 // The main window against its design: every control's place, size, text, font, state,
 // hint and cursor, and the tab order.
 
-#include "platform/qt/QtConvert.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QStyle>
@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -20,14 +21,14 @@ struct DesignFont {
     const char* Substitute; // what the font substitution makes of it here
     int Height;
     bool Bold;
-    TColor Color;
+    std::optional<QRgb> Color; // none: the palette's window text, as the desktop sets it
 };
 
-constexpr DesignFont A{"Times New Roman", "Liberation Serif", 96, true, clYellow};
-constexpr DesignFont B{"Times New Roman", "Liberation Serif", 13, true, clRed};
-constexpr DesignFont C{"Times New Roman", "Liberation Serif", 13, true, clBlue};
-constexpr DesignFont D{"Times New Roman", "Liberation Serif", 21, true, clWindowText};
-constexpr DesignFont W{"MS Sans Serif", "Liberation Sans", 11, false, clWindowText};
+constexpr DesignFont A{"Times New Roman", "Liberation Serif", 96, true, 0xFFFF00}; // yellow
+constexpr DesignFont B{"Times New Roman", "Liberation Serif", 13, true, 0xFF0000}; // red
+constexpr DesignFont C{"Times New Roman", "Liberation Serif", 13, true, 0x0000FF}; // blue
+constexpr DesignFont D{"Times New Roman", "Liberation Serif", 21, true, std::nullopt};
+constexpr DesignFont W{"MS Sans Serif", "Liberation Sans", 11, false, std::nullopt};
 
 struct DesignRow {
     const char* Name;
@@ -38,8 +39,12 @@ struct DesignRow {
     DesignFont Font;
     bool Enabled;
     const char* Hint;
-    TCursor Cursor;
+    Qt::CursorShape Cursor;
 };
+
+constexpr Qt::CursorShape Arrow = Qt::ArrowCursor;
+constexpr Qt::CursorShape Hand = Qt::PointingHandCursor;
+constexpr Qt::CursorShape IBeam = Qt::IBeamCursor;
 
 constexpr const char* NoHint = "";
 constexpr const char* Form = "Form1";
@@ -48,56 +53,44 @@ constexpr const char* Panel3 = "Panel3";
 
 // The design table, in creation order.
 const std::array<DesignRow, 30> Design{{
-    {"Label1", Form, 12, 74, 96, 109, false, "10", A, true, NoHint, crDefault},
-    {"Label2", Form, 111, 83, 175, 109, true, "*   =", A, true, NoHint, crDefault},
-    {"Label3", Form, 167, 74, 48, 109, true, "2", A, true, NoHint, crDefault},
-    {"Label4", Form, 305, 80, 151, 115, false, "", A, true, NoHint, crDefault},
+    {"Label1", Form, 12, 74, 96, 109, false, "10", A, true, NoHint, Arrow},
+    {"Label2", Form, 111, 83, 175, 109, true, "*   =", A, true, NoHint, Arrow},
+    {"Label3", Form, 167, 74, 48, 109, true, "2", A, true, NoHint, Arrow},
+    {"Label4", Form, 305, 80, 151, 115, false, "", A, true, NoHint, Arrow},
     {"Image1", Form, 45, 301, 350, 50, false, "", W, true, "Hier geht's, zu meiner Homepage!",
-     crHandPoint},
-    {"Image2", Form, 93, 8, 400, 60, false, "", W, true, NoHint, crDefault},
-    {"Label9", Form, 451, 257, 97, 15, true, "Sie üben jetzt bis:", B, true, NoHint, crDefault},
-    {"Label10", Form, 555, 258, 14, 15, true, "10", B, true, NoHint, crDefault},
-    {"Button1", Form, 476, 125, 105, 24, false, "&Weiter nächstes", W, false, NoHint, crHandPoint},
+     Hand},
+    {"Image2", Form, 93, 8, 400, 60, false, "", W, true, NoHint, Arrow},
+    {"Label9", Form, 451, 257, 97, 15, true, "Sie üben jetzt bis:", B, true, NoHint, Arrow},
+    {"Label10", Form, 555, 258, 14, 15, true, "10", B, true, NoHint, Arrow},
+    {"Button1", Form, 476, 125, 105, 24, false, "&Weiter nächstes", W, false, NoHint, Hand},
     {"Button2", Form, 476, 160, 105, 24, false, "&Keine lust mehr !!!!", W, true,
-     "Hier können Sie das Programm beenden.", crHandPoint},
+     "Hier können Sie das Programm beenden.", Hand},
     {"Edit1", Form, 305, 77, 152, 117, false, "", A, true, "Hier können Sie die Zahlen eingeben.",
-     crIBeam},
-    {"Panel1", Form, 13, 263, 421, 32, false, "", D, true, NoHint, crDefault},
-    {"Panel2", Form, 443, 276, 139, 65, false, "", W, true, NoHint, crDefault},
-    {"Label5", Panel2, 101, 6, 7, 15, true, "0", C, true, NoHint, crDefault},
-    {"Label6", Panel2, 101, 24, 7, 15, true, "0", B, true, NoHint, crDefault},
-    {"Label7", Panel2, 13, 6, 84, 13, true, "Bis jetzt Richtig ! :", W, true, NoHint, crDefault},
-    {"Label8", Panel2, 14, 24, 82, 13, true, "Bis jetzt Falsch ! :", W, true, NoHint, crDefault},
+     IBeam},
+    {"Panel1", Form, 13, 263, 421, 32, false, "", D, true, NoHint, Arrow},
+    {"Panel2", Form, 443, 276, 139, 65, false, "", W, true, NoHint, Arrow},
+    {"Label5", Panel2, 101, 6, 7, 15, true, "0", C, true, NoHint, Arrow},
+    {"Label6", Panel2, 101, 24, 7, 15, true, "0", B, true, NoHint, Arrow},
+    {"Label7", Panel2, 13, 6, 84, 13, true, "Bis jetzt Richtig ! :", W, true, NoHint, Arrow},
+    {"Label8", Panel2, 14, 24, 82, 13, true, "Bis jetzt Falsch ! :", W, true, NoHint, Arrow},
     {"CheckBox1", Panel2, 11, 40, 114, 17, false, "Erst mal einprägen !!", W, true,
-     "Hier können Sie sich erst mal die Zahlen anschauen.", crHandPoint},
-    {"Panel3", Form, 15, 205, 566, 50, false, "", W, true, NoHint, crDefault},
-    {"SpeedButton1", Panel3, 9, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 2.",
-     crHandPoint},
-    {"SpeedButton2", Panel3, 60, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 3.",
-     crHandPoint},
-    {"SpeedButton3", Panel3, 111, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 4.",
-     crHandPoint},
-    {"SpeedButton4", Panel3, 163, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 5.",
-     crHandPoint},
-    {"SpeedButton5", Panel3, 215, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 6.",
-     crHandPoint},
-    {"SpeedButton6", Panel3, 267, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 7.",
-     crHandPoint},
-    {"SpeedButton7", Panel3, 319, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 8.",
-     crHandPoint},
-    {"SpeedButton8", Panel3, 371, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 9.",
-     crHandPoint},
+     "Hier können Sie sich erst mal die Zahlen anschauen.", Hand},
+    {"Panel3", Form, 15, 205, 566, 50, false, "", W, true, NoHint, Arrow},
+    {"SpeedButton1", Panel3, 9, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 2.", Hand},
+    {"SpeedButton2", Panel3, 60, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 3.", Hand},
+    {"SpeedButton3", Panel3, 111, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 4.", Hand},
+    {"SpeedButton4", Panel3, 163, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 5.", Hand},
+    {"SpeedButton5", Panel3, 215, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 6.", Hand},
+    {"SpeedButton6", Panel3, 267, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 7.", Hand},
+    {"SpeedButton7", Panel3, 319, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 8.", Hand},
+    {"SpeedButton8", Panel3, 371, 7, 45, 36, false, "", W, true, "Hier lernen Sie mit x 9.", Hand},
     {"SpeedButton10", Panel3, 494, 7, 60, 36, false, "", W, true,
-     "Hier können Sie bestimmen, ob Sie bis 20 lernen wollen.", crHandPoint},
+     "Hier können Sie bestimmen, ob Sie bis 20 lernen wollen.", Hand},
     {"SpeedButton9", Panel3, 428, 7, 61, 36, false, "", W, true,
-     "Hier können Sie bestimmen, ob Sie bis 10 lernen wollen.", crHandPoint},
+     "Hier können Sie bestimmen, ob Sie bis 10 lernen wollen.", Hand},
     {"Button4", Form, 476, 89, 105, 25, false, "Das richtige &Zeigen", W, true,
-     "Hier können Sie sich das richtige anzeigen lassen.", crHandPoint},
+     "Hier können Sie sich das richtige anzeigen lassen.", Hand},
 }};
-
-Qt::CursorShape ExpectedCursor(TCursor cursor) {
-    return ToQtCursor(cursor);
-}
 
 std::string ParentName(const TForm1& form, const TControl& control) {
     QWidget* parent = control.Widget()->parentWidget();
@@ -143,12 +136,14 @@ TEST(DesignTest, EveryControlIsWhereTheDesignPutsIt) {
         EXPECT_EQ(font.bold(), row.Font.Bold);
         const auto colourRole =
             row.Name == std::string("Edit1") ? QPalette::Text : QPalette::WindowText;
-        EXPECT_EQ(widget->palette().color(QPalette::Active, colourRole), ToQColor(row.Font.Color));
+        const QColor colour = row.Font.Color ? QColor::fromRgb(*row.Font.Color)
+                                             : QApplication::palette().color(QPalette::WindowText);
+        EXPECT_EQ(widget->palette().color(QPalette::Active, colourRole), colour);
 
         EXPECT_TRUE(control->Visible());
         EXPECT_EQ(control->Enabled(), row.Enabled);
         EXPECT_EQ(control->Hint(), row.Hint);
-        EXPECT_EQ(widget->cursor().shape(), ExpectedCursor(row.Cursor));
+        EXPECT_EQ(widget->cursor().shape(), row.Cursor);
         if (*row.Text || widget->accessibleName().isEmpty()) {
             EXPECT_EQ(SpokenText(*control), WithoutAccelerator(row.Text));
         }
