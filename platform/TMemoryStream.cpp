@@ -2,7 +2,9 @@
 
 #include "platform/TFileStream.h"
 
-#include <sys/mman.h>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h> // madvise, where the system has huge pages
+#endif
 
 #include <algorithm>
 #include <cstring>
