@@ -43,7 +43,7 @@ void TLZWDecoder::StartCodeStream(std::span<const std::uint8_t> Data, std::size_
     BlockPos = BlockEnd = 0;
     DataEnded = DataCut = false;
     for (int Code = 0; Code < ClearCode; ++Code) {
-        Suffix[static_cast<std::size_t>(Code)][0] = static_cast<std::uint8_t>(Code);
+        Suffix[static_cast<std::size_t>(Code)] = {static_cast<std::uint8_t>(Code)};
         Length[static_cast<std::size_t>(Code)] = 1;
     }
 }
@@ -120,10 +120,12 @@ std::size_t TLZWDecoder::SkipSubBlocks() {
     return InPos;
 }
 
-// The LZW loop over codes: clear code, a code in the table, the code being made (KwKwK),
-// and a bad code. A code's string is written straight into the row being filled, 8 bytes
-// at a time, when it fits there with 7 bytes to spare, else through PixelStack across the
-// row ends. Nothing is allocated here.
+// The LZW loop over codes: a single pixel, a string in the table, the clear code, the end
+// code, the code being made (KwKwK), and a bad code. A code's string is written straight
+// into the row being filled when it fits there with 7 bytes to spare, else through
+// PixelStack across the row ends. A string of up to 8 pixels is one 8-byte copy from its
+// table entry; a longer one is copied 8 bytes at a time from where it already stands in
+// the rows (Where), or else built from its prefixes. Nothing is allocated here.
 //
 // Limit: once entry 4095 has been made, the next code must be the clear code ("Bad bit
 // size"), even the end code. The GIF89a standard lets an encoder go on with a full table
@@ -146,16 +148,19 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     std::uint16_t Next = NextCode;
     std::uint16_t Limit = CodeLimit;
     std::uint8_t* Row = FirstRow;
+    std::int32_t RowAt = 0; // Row's offset from FirstRow
     const std::uint16_t Clear = static_cast<std::uint16_t>(ClearCode);
     const std::uint16_t End = static_cast<std::uint16_t>(EndCode);
     std::uint16_t* const Prefixes = Prefix.data();
     std::array<std::uint8_t, 8>* const Suffixes = Suffix.data();
     std::uint16_t* const Lengths = Length.data();
+    std::int32_t* const Wheres = Where.data();
     std::uint8_t* const Stack = PixelStack.data();
 
-    int X = 0;                 // next pixel of the row
-    std::uint16_t Old = 0;     // the previous code
-    std::uint8_t OldFirst = 0; // the first pixel of Old's string
+    int X = 0;                    // next pixel of the row
+    std::uint16_t Old = 0;        // the previous code
+    std::uint8_t OldFirst = 0;    // the first pixel of Old's string
+    std::int32_t OldAt = Nowhere; // where Old's string stands, if the row goes on after it
     bool TableFull = false;
 
     auto ReadCode = [&]() {
@@ -172,9 +177,9 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         NBits -= Size;
         return Code;
     };
-    // Writes Code's string at Out, 8 bytes at a time from its last ones; up to 7 bytes
-    // after the string are overwritten. Returns its first pixel.
-    auto WriteString = [&](std::uint16_t Code, std::uint8_t* Out) {
+    // Writes Code's string at Out from its table entries, 8 bytes at a time from its last
+    // ones; up to 7 bytes after the string are overwritten. Returns its first pixel.
+    auto BuildString = [&](std::uint16_t Code, std::uint8_t* Out) {
         std::size_t At = static_cast<std::size_t>(Lengths[Code] - 1) & ~std::size_t{7};
         for (;;) {
             std::memcpy(Out + At, Suffixes[Code].data(), 8);
@@ -185,33 +190,49 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         }
         return Out[0];
     };
-    // Outputs Code's string into the rows; false once the image is full. The string is
-    // written in place only when the row does not end with it, so the rows are stored here.
+    // The rows before Out are final, and the string stands before Out, so the copy reads
+    // only pixels already written: for the code being made its last pixel is the one at
+    // Out, which the first 8-byte step has written by the time a later step reads it.
+    auto CopyString = [&](const std::uint8_t* From, std::uint8_t* Out, int N) {
+        for (int I = 0; I < N; I += 8)
+            std::memcpy(Out + I, From + I, 8);
+        return Out[0];
+    };
+    auto NextRow = [&]() {
+        Row = Rows.StoreRow();
+        X = 0;
+        RowAt = static_cast<std::int32_t>(Row - FirstRow);
+        return Row != nullptr;
+    };
+    // Outputs Code's string into the rows; false once the image is full.
     auto Output = [&](std::uint16_t Code, std::uint8_t& First) {
         const int N = Lengths[Code];
         if (N + 7 <= Width - X) {
-            First = WriteString(Code, Row + X);
+            std::uint8_t* const Out = Row + X;
+            First = N > 8 && Wheres[Code] != Nowhere ? CopyString(FirstRow + Wheres[Code], Out, N)
+                                                     : BuildString(Code, Out);
+            OldAt = RowAt + X;
             X += N;
             return true;
         }
-        First = WriteString(Code, Stack);
+        First = BuildString(Code, Stack);
+        OldAt = N < Width - X ? RowAt + X : Nowhere;
         for (int Done = 0; Done < N;) {
             const int Chunk = std::min(N - Done, Width - X);
             std::memcpy(Row + X, Stack + Done, static_cast<std::size_t>(Chunk));
             Done += Chunk;
             X += Chunk;
-            if (X == Width) {
-                Row = Rows.StoreRow();
-                X = 0;
-                if (Row == nullptr)
-                    return false;
-            }
+            if (X == Width && !NextRow())
+                return false;
         }
         return true;
     };
-    auto MakeEntry = [&](std::uint8_t First) {
+    // The new entry is Old's string and First; it stands where Old's does (OldPlace), with
+    // First after it.
+    auto MakeEntry = [&](std::uint8_t First, std::int32_t OldPlace) {
         const std::uint16_t N = static_cast<std::uint16_t>(Lengths[Old] + 1);
         Lengths[Next] = N;
+        Wheres[Next] = OldPlace;
         const unsigned Last = (N - 1u) & 7u;
         if (Last != 0) {
             Prefixes[Next] = Prefixes[Old];
@@ -231,19 +252,42 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             }
         }
     };
-
-    std::uint16_t Code = ReadCode();
     // The first code after a clear code makes no table entry; one not yet in the table
     // stands for pixel 0. So does a first code that is no clear code.
-    bool Restart = Code != Clear;
-    while (Code != End) {
-        if (Restart) {
-            Restart = false;
-            if (Code >= Next)
-                Code = 0;
-            if (!Output(Code, OldFirst))
-                break;
+    auto Restart = [&](std::uint16_t Code) {
+        if (Code >= Next)
+            Code = 0;
+        Old = Code;
+        return Output(Code, OldFirst);
+    };
+
+    std::uint16_t Code = ReadCode();
+    if (Code != Clear && Code != End) {
+        if (!Restart(Code))
+            return SkipSubBlocks();
+        Code = ReadCode();
+    }
+    for (;;) {
+        if (Code < Clear) {
+            const auto Pixel = static_cast<std::uint8_t>(Code);
+            MakeEntry(Pixel, OldAt);
+            Row[X] = Pixel;
+            OldAt = RowAt + X;
             Old = Code;
+            OldFirst = Pixel;
+            if (++X == Width) {
+                OldAt = Nowhere;
+                if (!NextRow())
+                    break;
+            }
+        } else if (Code > End && Code < Next) {
+            const std::int32_t OldPlace = OldAt;
+            std::uint8_t First;
+            if (!Output(Code, First))
+                break;
+            MakeEntry(First, OldPlace);
+            Old = Code;
+            OldFirst = First;
         } else if (Code == Clear) {
             Size = MinCodeSize + 1;
             Next = static_cast<std::uint16_t>(End + 1);
@@ -254,18 +298,12 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             while (Code == Clear);
             if (Code == End)
                 RaiseGIFError(TGIFError::BadCode);
-            Restart = true;
-            continue;
-        } else if (Code < Next) {
-            std::uint8_t First;
-            const bool More = Output(Code, First);
-            if (!More)
+            if (!Restart(Code))
                 break;
-            MakeEntry(First);
-            Old = Code;
-            OldFirst = First;
+        } else if (Code == End) {
+            break;
         } else if (Code == Next) {
-            MakeEntry(OldFirst);
+            MakeEntry(OldFirst, OldAt);
             if (!Output(Code, OldFirst))
                 break;
             Old = Code;

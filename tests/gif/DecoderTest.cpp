@@ -618,6 +618,23 @@ TEST(FailingAllocation, WhileDecodingRaisesBadBitmapAndThePictureStaysUsable) {
     EXPECT_EQ(Decode(*GIF), std::nullopt); // not decoded again: the frame made is drawn
 }
 
+// The decoder's state (its code tables, about 75 KB) is made only when decoding starts:
+// a picture is made and loaded without it, and when it cannot be had decoding raises
+// "Bad bitmap" and the next attempt decodes.
+TEST(FailingAllocation, DecoderStateExistsOnlyWhileDecoding) {
+    const TBytes File = SimpleGIF(2, 1, {1, 0});
+    std::unique_ptr<TGIFImage> GIF;
+    {
+        TFailingAllocations Failing(16 * 1024);
+        GIF = LoadGIF(File);
+        EXPECT_EQ(Decode(*GIF), "Bad bitmap");
+    }
+    ASSERT_EQ(GIF->FrameCount(), 0);
+    GIF = LoadGIF(File);
+    EXPECT_EQ(Decode(*GIF), std::nullopt);
+    EXPECT_EQ(FrameIndices(*GIF->Frame(0)), (TBytes{1, 0}));
+}
+
 TEST(FailingAllocation, WhileLoadingRaisesTheStreamReadError) {
     TBytes File = SimpleGIF(1, 1, {1});
     File.resize(2 << 20); // bytes after the trailer
