@@ -35,7 +35,6 @@ void TLZWDecoder::StartCodeStream(std::span<const std::uint8_t> Data, std::size_
     ClearCode = 1 << MinCodeSize;
     EndCode = ClearCode + 1;
     NextCode = static_cast<std::uint16_t>(EndCode + 1);
-    CodeLimit = static_cast<std::uint16_t>(1 << CodeSize);
     BitsLeft = 0;
     CurrentBits = 0;
     In = Data;
@@ -144,85 +143,91 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     StartCodeStream(Data, Pos);
     std::uint64_t Bits = 0;
     int NBits = 0;
+    std::size_t BitPos = 0; // BlockPos and BlockEnd, while the loop runs
+    std::size_t BitEnd = 0;
     int Size = CodeSize;
+    std::uint64_t Mask = (std::uint64_t{1} << Size) - 1;
     std::uint16_t Next = NextCode;
-    std::uint16_t Limit = CodeLimit;
-    std::uint8_t* Row = FirstRow;
-    std::int32_t RowAt = 0; // Row's offset from FirstRow
     const std::uint16_t Clear = static_cast<std::uint16_t>(ClearCode);
     const std::uint16_t End = static_cast<std::uint16_t>(EndCode);
-    std::uint16_t* const Prefixes = Prefix.data();
-    std::array<std::uint8_t, 8>* const Suffixes = Suffix.data();
-    std::uint16_t* const Lengths = Length.data();
-    std::int32_t* const Wheres = Where.data();
-    std::uint8_t* const Stack = PixelStack.data();
 
-    int X = 0;                    // next pixel of the row
+    std::uint8_t* Out = FirstRow; // next pixel of the row being filled
+    std::uint8_t* RowEnd = FirstRow + Width;
     std::uint16_t Old = 0;        // the previous code
     std::uint8_t OldFirst = 0;    // the first pixel of Old's string
     std::int32_t OldAt = Nowhere; // where Old's string stands, if the row goes on after it
-    bool TableFull = false;
 
     auto ReadCode = [&]() {
         if (NBits < Size) {
-            CurrentBits = Bits;
-            BitsLeft = NBits;
-            CodeSize = Size;
-            Refill();
-            Bits = CurrentBits;
-            NBits = BitsLeft;
+            if (BitEnd - BitPos >= 8) {
+                Bits |= Load64(SubBlock.data() + BitPos) << NBits;
+                BitPos += static_cast<std::size_t>(63 - NBits) >> 3;
+                NBits |= 56;
+            } else {
+                CurrentBits = Bits;
+                BitsLeft = NBits;
+                CodeSize = Size;
+                BlockPos = BitPos;
+                Refill();
+                Bits = CurrentBits;
+                NBits = BitsLeft;
+                BitPos = BlockPos;
+                BitEnd = BlockEnd;
+            }
         }
-        const auto Code = static_cast<std::uint16_t>(Bits & ((1u << Size) - 1));
+        const auto Code = static_cast<std::uint16_t>(Bits & Mask);
         Bits >>= Size;
         NBits -= Size;
         return Code;
     };
-    // Writes Code's string at Out from its table entries, 8 bytes at a time from its last
+    auto Place = [&](const std::uint8_t* At) { return static_cast<std::int32_t>(At - FirstRow); };
+    // Writes Code's string at To from its table entries, 8 bytes at a time from its last
     // ones; up to 7 bytes after the string are overwritten. Returns its first pixel.
-    auto BuildString = [&](std::uint16_t Code, std::uint8_t* Out) {
-        std::size_t At = static_cast<std::size_t>(Lengths[Code] - 1) & ~std::size_t{7};
+    auto BuildString = [&](std::uint16_t Code, std::uint8_t* To) {
+        std::size_t At = static_cast<std::size_t>(Length[Code] - 1) & ~std::size_t{7};
         for (;;) {
-            std::memcpy(Out + At, Suffixes[Code].data(), 8);
+            std::memcpy(To + At, Suffix[Code].data(), 8);
             if (At == 0)
                 break;
             At -= 8;
-            Code = Prefixes[Code];
+            Code = Prefix[Code];
         }
-        return Out[0];
+        return To[0];
     };
     // The rows before Out are final, and the string stands before Out, so the copy reads
     // only pixels already written: for the code being made its last pixel is the one at
     // Out, which the first 8-byte step has written by the time a later step reads it.
-    auto CopyString = [&](const std::uint8_t* From, std::uint8_t* Out, int N) {
+    auto CopyString = [&](const std::uint8_t* From, int N) {
         for (int I = 0; I < N; I += 8)
             std::memcpy(Out + I, From + I, 8);
         return Out[0];
     };
     auto NextRow = [&]() {
-        Row = Rows.StoreRow();
-        X = 0;
-        RowAt = static_cast<std::int32_t>(Row - FirstRow);
-        return Row != nullptr;
+        std::uint8_t* const Row = Rows.StoreRow();
+        if (Row == nullptr)
+            return false;
+        Out = Row;
+        RowEnd = Row + Width;
+        return true;
     };
     // Outputs Code's string into the rows; false once the image is full.
     auto Output = [&](std::uint16_t Code, std::uint8_t& First) {
-        const int N = Lengths[Code];
-        if (N + 7 <= Width - X) {
-            std::uint8_t* const Out = Row + X;
-            First = N > 8 && Wheres[Code] != Nowhere ? CopyString(FirstRow + Wheres[Code], Out, N)
-                                                     : BuildString(Code, Out);
-            OldAt = RowAt + X;
-            X += N;
+        const int N = Length[Code];
+        if (N + 7 <= RowEnd - Out) {
+            First = N > 8 && Where[Code] != Nowhere ? CopyString(FirstRow + Where[Code], N)
+                                                    : BuildString(Code, Out);
+            OldAt = Place(Out);
+            Out += N;
             return true;
         }
-        First = BuildString(Code, Stack);
-        OldAt = N < Width - X ? RowAt + X : Nowhere;
+        First = BuildString(Code, PixelStack.data());
+        OldAt = N < RowEnd - Out ? Place(Out) : Nowhere;
         for (int Done = 0; Done < N;) {
-            const int Chunk = std::min(N - Done, Width - X);
-            std::memcpy(Row + X, Stack + Done, static_cast<std::size_t>(Chunk));
+            const int Chunk = static_cast<int>(std::min<std::ptrdiff_t>(N - Done, RowEnd - Out));
+            std::memcpy(Out, PixelStack.data() + Done, static_cast<std::size_t>(Chunk));
             Done += Chunk;
-            X += Chunk;
-            if (X == Width && !NextRow())
+            Out += Chunk;
+            if (Out == RowEnd && !NextRow())
                 return false;
         }
         return true;
@@ -230,26 +235,22 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     // The new entry is Old's string and First; it stands where Old's does (OldPlace), with
     // First after it.
     auto MakeEntry = [&](std::uint8_t First, std::int32_t OldPlace) {
-        const std::uint16_t N = static_cast<std::uint16_t>(Lengths[Old] + 1);
-        Lengths[Next] = N;
-        Wheres[Next] = OldPlace;
+        const std::uint16_t N = static_cast<std::uint16_t>(Length[Old] + 1);
+        Length[Next] = N;
+        Where[Next] = OldPlace;
         const unsigned Last = (N - 1u) & 7u;
         if (Last != 0) {
-            Prefixes[Next] = Prefixes[Old];
-            Suffixes[Next] = Suffixes[Old];
-            Suffixes[Next][Last] = First;
+            Prefix[Next] = Prefix[Old];
+            Suffix[Next] = Suffix[Old];
+            Suffix[Next][Last] = First;
         } else {
-            Prefixes[Next] = Old;
-            Suffixes[Next][0] = First;
+            Prefix[Next] = Old;
+            Suffix[Next][0] = First;
         }
         ++Next;
-        if (Next >= Limit) {
-            if (Size < MaxCodeSize) {
-                Limit = static_cast<std::uint16_t>(Limit << 1);
-                ++Size;
-            } else {
-                TableFull = true;
-            }
+        if ((Next >> Size) != 0 && Size < MaxCodeSize) {
+            ++Size;
+            Mask = (Mask << 1) | 1;
         }
     };
     // The first code after a clear code makes no table entry; one not yet in the table
@@ -271,16 +272,16 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         if (Code < Clear) {
             const auto Pixel = static_cast<std::uint8_t>(Code);
             MakeEntry(Pixel, OldAt);
-            Row[X] = Pixel;
-            OldAt = RowAt + X;
+            *Out = Pixel;
+            OldAt = Place(Out);
             Old = Code;
             OldFirst = Pixel;
-            if (++X == Width) {
+            if (++Out == RowEnd) {
                 OldAt = Nowhere;
                 if (!NextRow())
                     break;
             }
-        } else if (Code > End && Code < Next) {
+        } else if (Code < Next && Code > End) {
             const std::int32_t OldPlace = OldAt;
             std::uint8_t First;
             if (!Output(Code, First))
@@ -290,9 +291,8 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             OldFirst = First;
         } else if (Code == Clear) {
             Size = MinCodeSize + 1;
+            Mask = (std::uint64_t{1} << Size) - 1;
             Next = static_cast<std::uint16_t>(End + 1);
-            Limit = static_cast<std::uint16_t>(1 << Size);
-            TableFull = false;
             do
                 Code = ReadCode();
             while (Code == Clear);
@@ -311,7 +311,8 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             RaiseGIFError(TGIFError::BadCode);
         }
         Code = ReadCode();
-        if (TableFull && Code != Clear)
+        // Entry 4095 is made: the table is full.
+        if (Next == MaxCodes && Code != Clear)
             RaiseGIFError(TGIFError::BadBitSize);
     }
     return SkipSubBlocks();

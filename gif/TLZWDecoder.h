@@ -61,7 +61,6 @@ private:
     std::int32_t BitsLeft = 0;
     std::uint64_t CurrentBits = 0;
     std::uint16_t NextCode = 0;
-    std::uint16_t CodeLimit = 0;
 
     // The data bytes of the sub-blocks read so far and not yet taken into CurrentBits:
     // SubBlock[BlockPos] up to SubBlock[BlockEnd], followed by 8 zero bytes so that the bits
