@@ -147,15 +147,16 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     std::size_t BitEnd = 0;
     int Size = CodeSize;
     std::uint64_t Mask = (std::uint64_t{1} << Size) - 1;
-    std::uint16_t Next = NextCode;
-    const std::uint16_t Clear = static_cast<std::uint16_t>(ClearCode);
-    const std::uint16_t End = static_cast<std::uint16_t>(EndCode);
+    unsigned Next = NextCode;
+    unsigned Limit = 1u << Size;
+    const unsigned Clear = static_cast<unsigned>(ClearCode);
+    const unsigned End = static_cast<unsigned>(EndCode);
 
     std::uint8_t* Out = FirstRow; // next pixel of the row being filled
     std::uint8_t* RowEnd = FirstRow + Width;
-    std::uint16_t Old = 0;        // the previous code
-    std::uint8_t OldFirst = 0;    // the first pixel of Old's string
-    std::int32_t OldAt = Nowhere; // where Old's string stands, if the row goes on after it
+    unsigned Old = 0;                    // the previous code
+    std::uint8_t OldFirst = 0;           // the first pixel of Old's string
+    const std::uint8_t* OldAt = nullptr; // where Old's string stands, if the row goes on after it
 
     auto ReadCode = [&]() {
         if (NBits < Size) {
@@ -175,15 +176,14 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
                 BitEnd = BlockEnd;
             }
         }
-        const auto Code = static_cast<std::uint16_t>(Bits & Mask);
+        const auto Code = static_cast<unsigned>(Bits & Mask);
         Bits >>= Size;
         NBits -= Size;
         return Code;
     };
-    auto Place = [&](const std::uint8_t* At) { return static_cast<std::int32_t>(At - FirstRow); };
     // Writes Code's string at To from its table entries, 8 bytes at a time from its last
     // ones; up to 7 bytes after the string are overwritten. Returns its first pixel.
-    auto BuildString = [&](std::uint16_t Code, std::uint8_t* To) {
+    auto BuildString = [&](unsigned Code, std::uint8_t* To) {
         std::size_t At = static_cast<std::size_t>(Length[Code] - 1) & ~std::size_t{7};
         for (;;) {
             std::memcpy(To + At, Suffix[Code].data(), 8);
@@ -211,17 +211,17 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         return true;
     };
     // Outputs Code's string into the rows; false once the image is full.
-    auto Output = [&](std::uint16_t Code, std::uint8_t& First) {
+    auto Output = [&](unsigned Code, std::uint8_t& First) {
         const int N = Length[Code];
         if (N + 7 <= RowEnd - Out) {
-            First = N > 8 && Where[Code] != Nowhere ? CopyString(FirstRow + Where[Code], N)
+            First = N > 8 && Where[Code] != nullptr ? CopyString(Where[Code], N)
                                                     : BuildString(Code, Out);
-            OldAt = Place(Out);
+            OldAt = Out;
             Out += N;
             return true;
         }
         First = BuildString(Code, PixelStack.data());
-        OldAt = N < RowEnd - Out ? Place(Out) : Nowhere;
+        OldAt = N < RowEnd - Out ? Out : nullptr;
         for (int Done = 0; Done < N;) {
             const int Chunk = static_cast<int>(std::min<std::ptrdiff_t>(N - Done, RowEnd - Out));
             std::memcpy(Out, PixelStack.data() + Done, static_cast<std::size_t>(Chunk));
@@ -234,7 +234,7 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     };
     // The new entry is Old's string and First; it stands where Old's does (OldPlace), with
     // First after it.
-    auto MakeEntry = [&](std::uint8_t First, std::int32_t OldPlace) {
+    auto MakeEntry = [&](std::uint8_t First, const std::uint8_t* OldPlace) {
         const std::uint16_t N = static_cast<std::uint16_t>(Length[Old] + 1);
         Length[Next] = N;
         Where[Next] = OldPlace;
@@ -244,25 +244,26 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             Suffix[Next] = Suffix[Old];
             Suffix[Next][Last] = First;
         } else {
-            Prefix[Next] = Old;
+            Prefix[Next] = static_cast<std::uint16_t>(Old);
             Suffix[Next][0] = First;
         }
         ++Next;
-        if ((Next >> Size) != 0 && Size < MaxCodeSize) {
+        if (Next == Limit && Size < MaxCodeSize) {
             ++Size;
+            Limit <<= 1;
             Mask = (Mask << 1) | 1;
         }
     };
     // The first code after a clear code makes no table entry; one not yet in the table
     // stands for pixel 0. So does a first code that is no clear code.
-    auto Restart = [&](std::uint16_t Code) {
+    auto Restart = [&](unsigned Code) {
         if (Code >= Next)
             Code = 0;
         Old = Code;
         return Output(Code, OldFirst);
     };
 
-    std::uint16_t Code = ReadCode();
+    unsigned Code = ReadCode();
     if (Code != Clear && Code != End) {
         if (!Restart(Code))
             return SkipSubBlocks();
@@ -273,16 +274,16 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             const auto Pixel = static_cast<std::uint8_t>(Code);
             MakeEntry(Pixel, OldAt);
             *Out = Pixel;
-            OldAt = Place(Out);
+            OldAt = Out;
             Old = Code;
             OldFirst = Pixel;
             if (++Out == RowEnd) {
-                OldAt = Nowhere;
+                OldAt = nullptr;
                 if (!NextRow())
                     break;
             }
         } else if (Code < Next && Code > End) {
-            const std::int32_t OldPlace = OldAt;
+            const std::uint8_t* const OldPlace = OldAt;
             std::uint8_t First;
             if (!Output(Code, First))
                 break;
@@ -292,7 +293,8 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         } else if (Code == Clear) {
             Size = MinCodeSize + 1;
             Mask = (std::uint64_t{1} << Size) - 1;
-            Next = static_cast<std::uint16_t>(End + 1);
+            Limit = 1u << Size;
+            Next = End + 1;
             do
                 Code = ReadCode();
             while (Code == Clear);

@@ -4,7 +4,6 @@
 // blocks around it (TGIFDecoder). Private to gif/.
 
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <span>
 
@@ -48,11 +47,10 @@ private:
     std::array<std::uint16_t, MaxCodes> Prefix;
     std::array<std::array<std::uint8_t, 8>, MaxCodes> Suffix;
     std::array<std::uint16_t, MaxCodes> Length;
-    // Where an entry's string already stands in the rows decoded so far, as an offset from
-    // the first row, or Nowhere when it runs across a row's end there. A long string is
-    // copied from there, 8 bytes at a time, instead of walking its prefixes.
-    static constexpr std::int32_t Nowhere = INT32_MIN;
-    std::array<std::int32_t, MaxCodes> Where;
+    // Where an entry's string already stands in the rows decoded so far, or nullptr when it
+    // runs across a row's end there. A long string is copied from there, 8 bytes at a time,
+    // instead of walking its prefixes.
+    std::array<const std::uint8_t*, MaxCodes> Where;
     std::uint8_t MinCodeSize = 0;
     std::int32_t CodeSize = 0;
     std::int32_t ClearCode = 0;
