@@ -151,6 +151,11 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     unsigned Limit = 1u << Size;
     const unsigned Clear = static_cast<unsigned>(ClearCode);
     const unsigned End = static_cast<unsigned>(EndCode);
+    // The codes below Literals are single pixels, those above Strings and below Next are
+    // strings in the table. Once the table is full both ranges are empty, so every code
+    // goes to the checks after them, where only the clear code is accepted.
+    unsigned Literals = Clear;
+    unsigned Strings = End;
 
     std::uint8_t* Out = FirstRow; // next pixel of the row being filled
     std::uint8_t* RowEnd = FirstRow + Width;
@@ -248,10 +253,15 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             Suffix[Next][0] = First;
         }
         ++Next;
-        if (Next == Limit && Size < MaxCodeSize) {
-            ++Size;
-            Limit <<= 1;
-            Mask = (Mask << 1) | 1;
+        if (Next == Limit) {
+            if (Size < MaxCodeSize) {
+                ++Size;
+                Limit <<= 1;
+                Mask = (Mask << 1) | 1;
+            } else {
+                Literals = 0;
+                Strings = MaxCodes;
+            }
         }
     };
     // The first code after a clear code makes no table entry; one not yet in the table
@@ -270,7 +280,7 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         Code = ReadCode();
     }
     for (;;) {
-        if (Code < Clear) {
+        if (Code < Literals) {
             const auto Pixel = static_cast<std::uint8_t>(Code);
             MakeEntry(Pixel, OldAt);
             *Out = Pixel;
@@ -282,7 +292,7 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
                 if (!NextRow())
                     break;
             }
-        } else if (Code < Next && Code > End) {
+        } else if (Code < Next && Code > Strings) {
             const std::uint8_t* const OldPlace = OldAt;
             std::uint8_t First;
             if (!Output(Code, First))
@@ -295,6 +305,8 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             Mask = (std::uint64_t{1} << Size) - 1;
             Limit = 1u << Size;
             Next = End + 1;
+            Literals = Clear;
+            Strings = End;
             do
                 Code = ReadCode();
             while (Code == Clear);
@@ -302,6 +314,9 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
                 RaiseGIFError(TGIFError::BadCode);
             if (!Restart(Code))
                 break;
+        } else if (Next == MaxCodes) {
+            // Entry 4095 is made: the table is full.
+            RaiseGIFError(TGIFError::BadBitSize);
         } else if (Code == End) {
             break;
         } else if (Code == Next) {
@@ -313,9 +328,6 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             RaiseGIFError(TGIFError::BadCode);
         }
         Code = ReadCode();
-        // Entry 4095 is made: the table is full.
-        if (Next == MaxCodes && Code != Clear)
-            RaiseGIFError(TGIFError::BadBitSize);
     }
     return SkipSubBlocks();
 }
