@@ -41,10 +41,13 @@ void TLZWDecoder::StartCodeStream(std::span<const std::uint8_t> Data, std::size_
     InPos = Pos;
     BlockPos = BlockEnd = 0;
     DataEnded = DataCut = false;
-    for (int Code = 0; Code < ClearCode; ++Code) {
+    // The loop makes entries from EndCode + 1 on: the single-pixel entries below the
+    // clear code of every image so far are still there.
+    for (int Code = SinglePixelEntries; Code < ClearCode; ++Code) {
         Suffix[static_cast<std::size_t>(Code)] = {static_cast<std::uint8_t>(Code)};
         Length[static_cast<std::size_t>(Code)] = 1;
     }
+    SinglePixelEntries = ClearCode;
 }
 
 //   +0 u8  length n, 1 to 255 (0 ends the image data)

@@ -51,6 +51,8 @@ private:
     // runs across a row's end there. A long string is copied from there, 8 bytes at a time,
     // instead of walking its prefixes.
     std::array<const std::uint8_t*, MaxCodes> Where;
+    // Entries 0 to SinglePixelEntries - 1 hold their single pixel.
+    std::int32_t SinglePixelEntries = 0;
     std::uint8_t MinCodeSize = 0;
     std::int32_t CodeSize = 0;
     std::int32_t ClearCode = 0;

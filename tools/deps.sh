@@ -33,6 +33,6 @@ ZAHLORIN_RUN_PACKAGES=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev fonts-lib
     qt6-translations-l10n)
 
 # What the tests, benchmarks and fuzzers need on top.
-ZAHLORIN_TEST_PACKAGES=(libgtest-dev libgmock-dev libgif-dev libbenchmark-dev xvfb xauth xdotool
-    x11-utils clang-14 libfuzzer-14-dev libclang-rt-14-dev desktop-file-utils appstream hyperfine
+ZAHLORIN_TEST_PACKAGES=(libgtest-dev libgmock-dev libgif-dev libbenchmark-dev libstb-dev xvfb
+    xauth xdotool x11-utils clang-14 libfuzzer-14-dev libclang-rt-14-dev desktop-file-utils appstream hyperfine
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 debhelper dpkg-dev lintian libjpeg-dev)
