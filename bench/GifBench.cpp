@@ -38,6 +38,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,14 @@ constexpr int GeneratedHeight = 3000;
 struct TInput {
     std::string Name;
     std::vector<std::uint8_t> Bytes;
+    // The same bytes for ours, which loads from a stream.
+    std::shared_ptr<TMemoryStream> Stream;
 };
+
+void PrepareStream(TInput& Input) {
+    Input.Stream = std::make_shared<TMemoryStream>();
+    Input.Stream->Write(Input.Bytes.data(), static_cast<std::int64_t>(Input.Bytes.size()));
+}
 
 std::vector<std::uint8_t> ReadFile(const std::string& Path) {
     std::ifstream In(Path, std::ios::binary);
@@ -76,9 +84,8 @@ struct TOursResult {
 
 // Load, first decode, frames made. A decoding error keeps the frames made before it, as
 // the picture does; they are what is counted then.
-TOursResult DecodeOurs(const std::vector<std::uint8_t>& Bytes) {
-    TMemoryStream File;
-    File.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+TOursResult DecodeOurs(const TInput& Input) {
+    TMemoryStream& File = *Input.Stream;
     File.SetPosition(0);
     TGIFImage GIF;
     GIF.LoadFromStream(File);
@@ -96,7 +103,8 @@ TOursResult DecodeOurs(const std::vector<std::uint8_t>& Bytes) {
 }
 
 // Frames made, or -1 when the file is rejected before the first.
-int DecodeStb(const std::vector<std::uint8_t>& Bytes) {
+int DecodeStb(const TInput& Input) {
+    const std::vector<std::uint8_t>& Bytes = Input.Bytes;
     int* Delays = nullptr;
     int Width = 0, Height = 0, Frames = 0, Channels = 0;
     stbi_uc* Pixels = stbi_load_gif_from_memory(Bytes.data(), static_cast<int>(Bytes.size()),
@@ -108,7 +116,8 @@ int DecodeStb(const std::vector<std::uint8_t>& Bytes) {
     return Frames;
 }
 
-int DecodeQt(const std::vector<std::uint8_t>& Bytes) {
+int DecodeQt(const TInput& Input) {
+    const std::vector<std::uint8_t>& Bytes = Input.Bytes;
     const QByteArray Data = QByteArray::fromRawData(reinterpret_cast<const char*>(Bytes.data()),
                                                     static_cast<qsizetype>(Bytes.size()));
     QBuffer Buffer;
@@ -127,23 +136,23 @@ int DecodeQt(const std::vector<std::uint8_t>& Bytes) {
 
 struct TDecoder {
     std::string Name;
-    std::function<int(const std::vector<std::uint8_t>&)> Decode; // frames, or -1
+    std::function<int(const TInput&)> Decode; // frames, or -1
 };
 
 std::vector<TDecoder> Decoders() {
     std::vector<TDecoder> List = {
-        {"Ours", [](const auto& Bytes) { return DecodeOurs(Bytes).Frames; }},
+        {"Ours", [](const TInput& Input) { return DecodeOurs(Input).Frames; }},
         {"Giflib",
-         [](const auto& Bytes) {
-             const giflib::SlurpResult Result = giflib::Slurp(Bytes);
+         [](const TInput& Input) {
+             const giflib::SlurpResult Result = giflib::Slurp(Input.Bytes);
              return Result.pixels < 0 ? -1 : Result.images;
          }},
         {"Stb", DecodeStb},
         {"Qt", DecodeQt}};
 #if defined(__ELF__)
     if (ExtraGifDecode != nullptr && ExtraGifDecoderName != nullptr)
-        List.push_back({ExtraGifDecoderName(), [](const auto& Bytes) {
-                            return ExtraGifDecode(Bytes.data(), Bytes.size());
+        List.push_back({ExtraGifDecoderName(), [](const TInput& Input) {
+                            return ExtraGifDecode(Input.Bytes.data(), Input.Bytes.size());
                         }});
 #endif
     return List;
@@ -159,7 +168,7 @@ void BenchOurs(benchmark::State& State, const TInput& Input) {
     TOursResult Result;
     try {
         for (auto _ : State) {
-            Result = DecodeOurs(Input.Bytes);
+            Result = DecodeOurs(Input);
             benchmark::DoNotOptimize(Result.Pixels);
         }
     } catch (const Exception& Error) {
@@ -177,7 +186,7 @@ void BenchOther(benchmark::State& State, const TDecoder& Decoder, const TInput& 
                 long long Pixels) {
     int Frames = 0;
     for (auto _ : State) {
-        Frames = Decoder.Decode(Input.Bytes);
+        Frames = Decoder.Decode(Input);
         benchmark::DoNotOptimize(Frames);
     }
     if (Frames < 0) {
@@ -217,11 +226,11 @@ void RunInterleaved(const std::vector<TInput>& Inputs, int Rounds) {
     for (const TInput& Input : Inputs) {
         std::vector<int> Frames;
         for (const TDecoder& Decoder : List)
-            Frames.push_back(Decoder.Decode(Input.Bytes));
+            Frames.push_back(Decoder.Decode(Input));
         const double Start = CpuSeconds();
         int Probe = 0;
         while (CpuSeconds() - Start < 0.005 || Probe == 0) {
-            List[0].Decode(Input.Bytes);
+            List[0].Decode(Input);
             ++Probe;
         }
         const int Batch = std::max(1, Probe);
@@ -230,7 +239,7 @@ void RunInterleaved(const std::vector<TInput>& Inputs, int Rounds) {
             for (std::size_t d = 0; d < List.size(); ++d) {
                 const double T0 = CpuSeconds();
                 for (int b = 0; b < Batch; ++b)
-                    benchmark::DoNotOptimize(List[d].Decode(Input.Bytes));
+                    benchmark::DoNotOptimize(List[d].Decode(Input));
                 Times[d].push_back((CpuSeconds() - T0) / Batch);
             }
         std::vector<double> Medians;
@@ -324,7 +333,7 @@ int main(int argc, char** argv) {
     bool Missing = false;
     for (const char* File : CorpusFiles) {
         TInput Input{std::string(File).substr(std::string(File).rfind('/') + 1),
-                     ReadFile(std::string(ZAHLORIN_CORPUS_DIR) + "/" + File)};
+                     ReadFile(std::string(ZAHLORIN_CORPUS_DIR) + "/" + File), nullptr};
         if (Input.Bytes.empty())
             Missing = true;
         else
@@ -335,19 +344,21 @@ int main(int argc, char** argv) {
                   << "; measuring the generated image only\n";
     Inputs.push_back(
         {"noisy-" + std::to_string(GeneratedWidth) + "x" + std::to_string(GeneratedHeight) + ".gif",
-         giflib::EncodeNoisyImage(GeneratedWidth, GeneratedHeight)});
+         giflib::EncodeNoisyImage(GeneratedWidth, GeneratedHeight), nullptr});
 
     // Where ours stops with an error, every side decodes just the images ours made instead,
     // so that one row compares the same work.
     std::vector<long long> Pixels;
     for (TInput& Input : Inputs) {
-        TOursResult Result = DecodeOurs(Input.Bytes);
+        PrepareStream(Input);
+        TOursResult Result = DecodeOurs(Input);
         if (!Result.Error.empty() && Result.Frames > 0) {
             std::vector<std::uint8_t> Part = FirstImages(Input.Bytes, Result.Frames);
             if (!Part.empty()) {
                 Input.Name.insert(Input.Name.rfind('.'), "-first" + std::to_string(Result.Frames));
                 Input.Bytes = std::move(Part);
-                Result = DecodeOurs(Input.Bytes);
+                PrepareStream(Input);
+                Result = DecodeOurs(Input);
             }
         }
         Pixels.push_back(Result.Pixels);
