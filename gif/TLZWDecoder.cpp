@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int MaxCodeSize = 12;
+// Strings of this many pixels or more are copied by memcpy.
+constexpr int LongString = 64;
 
 std::uint64_t Load64(const std::uint8_t* P) {
     std::uint64_t V;
@@ -202,12 +204,22 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         }
         return To[0];
     };
-    // The rows before Out are final, and the string stands before Out, so the copy reads
-    // only pixels already written: for the code being made its last pixel is the one at
-    // Out, which the first 8-byte step has written by the time a later step reads it.
+    // Copies a string of N > 8 pixels from where it stands in a finished part of the rows
+    // (From), 8 bytes at a time, the last step ending with the string: nothing is read past
+    // it, which may end with the image's memory. For the code being made the string's last
+    // pixel is the one at Out; the first step writes it before the last step reads it. A
+    // long string goes in one memcpy, the made code's last pixel (its first) apart.
     auto CopyString = [&](const std::uint8_t* From, int N) {
-        for (int I = 0; I < N; I += 8)
+        if (N >= LongString) {
+            const bool Made = From + N - 1 == Out;
+            std::memcpy(Out, From, static_cast<std::size_t>(N - Made));
+            if (Made)
+                Out[N - 1] = From[0];
+            return Out[0];
+        }
+        for (int I = 0; I + 8 < N; I += 8)
             std::memcpy(Out + I, From + I, 8);
+        std::memcpy(Out + N - 8, From + N - 8, 8);
         return Out[0];
     };
     auto NextRow = [&]() {
