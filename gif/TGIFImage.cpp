@@ -228,7 +228,7 @@ void TGIFImage::ClearFrames() {
 
 // Memory that runs out while decoding ends it with "Bad bitmap", like a frame past the
 // picture's budget; the frames made before stay. The decoder's state (its LZW tables take
-// about 75 KB) exists only while decoding runs; its tables are not cleared, as decoding
+// about 92 KB) exists only while decoding runs; its tables are not cleared, as decoding
 // writes every entry before it reads it.
 void TGIFImage::DecodeGIF() {
     SetFrameInterval(0);

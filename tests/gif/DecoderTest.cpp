@@ -631,7 +631,7 @@ TEST(FailingAllocation, WhileDecodingRaisesBadBitmapAndThePictureStaysUsable) {
     EXPECT_EQ(Decode(*GIF), std::nullopt); // not decoded again: the frame made is drawn
 }
 
-// The decoder's state (its code tables, about 75 KB) is made only when decoding starts:
+// The decoder's state (its code tables, about 92 KB) is made only when decoding starts:
 // a picture is made and loaded without it, and when it cannot be had decoding raises
 // "Bad bitmap" and the next attempt decodes.
 TEST(FailingAllocation, DecoderStateExistsOnlyWhileDecoding) {
