@@ -30,22 +30,23 @@ int WriteToVector(GifFileType* gif, const GifByteType* in, int length) {
 
 } // namespace
 
-long long SlurpPixels(std::span<const std::uint8_t> file) {
+SlurpResult Slurp(std::span<const std::uint8_t> file) {
     MemoryReader reader{file};
     int error = 0;
     GifFileType* gif = DGifOpen(&reader, ReadFromMemory, &error);
+    SlurpResult result;
     if (gif == nullptr)
-        return -1;
-    long long pixels = -1;
+        return result;
     if (DGifSlurp(gif) == GIF_OK) {
-        pixels = 0;
+        result.pixels = 0;
+        result.images = gif->ImageCount;
         for (int i = 0; i < gif->ImageCount; ++i) {
             const GifImageDesc& desc = gif->SavedImages[i].ImageDesc;
-            pixels += static_cast<long long>(desc.Width) * desc.Height;
+            result.pixels += static_cast<long long>(desc.Width) * desc.Height;
         }
     }
     DGifCloseFile(gif, &error);
-    return pixels;
+    return result;
 }
 
 std::vector<std::uint8_t> EncodeNoisyImage(int width, int height) {

@@ -7,9 +7,13 @@
 
 namespace giflib {
 
-// Decodes the whole file with DGifSlurp; returns the number of pixels decoded
-// over all images, or -1 when giflib rejects the file.
-long long SlurpPixels(std::span<const std::uint8_t> file);
+struct SlurpResult {
+    long long pixels = -1; // over all images; -1 when giflib rejects the file
+    int images = 0;
+};
+
+// Decodes the whole file with DGifSlurp.
+SlurpResult Slurp(std::span<const std::uint8_t> file);
 
 // A width × height single-image GIF with a 256-colour global table whose pixels are
 // a noisy pattern, so that the LZW stream has realistic code lengths.

@@ -10,15 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-struct TRGBTriple {
-    std::uint8_t Red = 0;
-    std::uint8_t Green = 0;
-    std::uint8_t Blue = 0;
-};
-
-// A colour table store. Entries beyond the size of the table last read into it keep what
-// they held, and all 256 go into every frame's palette.
-using TColorTable = std::array<TRGBTriple, 256>;
+// A colour table store, kept as the BMP image's colour entries (blue, green, red, 0), so
+// that a frame's palette is one copy. Entries beyond the size of the table last read into it
+// keep what they held, and all 256 go into every frame's palette.
+using TColorTable = std::array<std::uint8_t, 256 * 4>;
 
 struct TImageDescriptor {
     std::uint16_t Left = 0;

@@ -69,6 +69,21 @@ void TGIFDecoder::ReadBytes(void* Buffer, std::size_t Count) {
     Pos += Count;
 }
 
+// A colour table of 3 x 2^(n+1) bytes, red green blue, into the first entries of Table.
+void TGIFDecoder::ReadColorTable(TColorTable& Table, std::uint8_t Flags) {
+    const std::size_t Bytes = ColorTableBytes(Flags);
+    if (In.size() - Pos < Bytes)
+        RaiseGIFError(TGIFError::UnexpectedEOF);
+    const std::uint8_t* From = In.data() + Pos;
+    for (std::size_t Entry = 0; Entry < Bytes / 3; ++Entry, From += 3) {
+        Table[4 * Entry] = From[2];
+        Table[4 * Entry + 1] = From[1];
+        Table[4 * Entry + 2] = From[0];
+        Table[4 * Entry + 3] = 0;
+    }
+    Pos += Bytes;
+}
+
 std::uint8_t TGIFDecoder::ReadByte() {
     if (Pos >= In.size())
         RaiseGIFError(TGIFError::UnexpectedEOF);
@@ -98,7 +113,7 @@ void TGIFDecoder::DecodeGIF(std::span<const std::uint8_t> Data, TGIFFrameSink& T
     Pos = GIFHeaderSize;
     if ((S.ScreenDescriptor.Flags & ColorTableFlag) == 0)
         RaiseGIFError(TGIFError::MissingColorTable);
-    ReadBytes(S.GlobalColorTable.data(), ColorTableBytes(S.ScreenDescriptor.Flags));
+    ReadColorTable(S.GlobalColorTable, S.ScreenDescriptor.Flags);
 
     S.BlockIntroducer = ReadByte();
     for (;;) {
@@ -178,7 +193,7 @@ void TGIFDecoder::ReadImageBlock() {
     const std::uint8_t Flags = S.ImageDescriptor.ImageFlags;
     S.UseLocalTable = (Flags & ColorTableFlag) != 0;
     if (S.UseLocalTable)
-        ReadBytes(S.LocalColorTable.data(), ColorTableBytes(Flags));
+        ReadColorTable(S.LocalColorTable, Flags);
     S.Interlaced = (Flags & InterlaceFlag) != 0;
     S.InterlacePass = 0;
 
@@ -312,10 +327,5 @@ void TGIFDecoder::BuildBitmapImage() {
     PutU32(P, H.ClrUsed);
     PutU32(P, H.ClrImportant);
     const TColorTable& Table = S.UseLocalTable ? S.LocalColorTable : S.GlobalColorTable;
-    for (const TRGBTriple& Entry : Table) {
-        *P++ = Entry.Blue;
-        *P++ = Entry.Green;
-        *P++ = Entry.Red;
-        *P++ = 0;
-    }
+    std::memcpy(P, Table.data(), Table.size());
 }

@@ -34,6 +34,7 @@ private:
     void BuildBitmapImage();
     void MakeFrame();
     void ReadBytes(void* Buffer, std::size_t Count);
+    void ReadColorTable(TColorTable& Table, std::uint8_t Flags);
     std::uint8_t ReadByte();
 
     TGIFDecodeState State;

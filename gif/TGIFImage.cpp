@@ -15,8 +15,7 @@
 #include <new>
 #include <span>
 
-TGIFImage::TGIFImage()
-    : FTimer(std::make_unique<TTimer>()), Decoder(std::make_unique<TGIFDecoder>()) {
+TGIFImage::TGIFImage() : FTimer(std::make_unique<TTimer>()) {
     ReplaceDataHolder();
     SetFrameInterval(0);
     FTimer->OnTimer = [this](TTimer* Sender) { TimerTick(Sender); };
@@ -228,7 +227,9 @@ void TGIFImage::ClearFrames() {
 }
 
 // Memory that runs out while decoding ends it with "Bad bitmap", like a frame past the
-// picture's budget; the frames made before stay.
+// picture's budget; the frames made before stay. The decoder's state (its LZW tables take
+// about 92 KB) exists only while decoding runs; its tables are not cleared, as decoding
+// writes every entry before it reads it.
 void TGIFImage::DecodeGIF() {
     SetFrameInterval(0);
     ClearFrames();
@@ -237,6 +238,7 @@ void TGIFImage::DecodeGIF() {
         RaiseGIFError(TGIFError::FileNotFound);
     const TMemoryStream& Bytes = *Data->Stream;
     try {
+        const auto Decoder = std::make_unique_for_overwrite<TGIFDecoder>();
         Decoder->DecodeGIF({Bytes.Memory(), static_cast<std::size_t>(Bytes.Size())}, *this);
     } catch (const std::bad_alloc&) {
         RaiseGIFError(TGIFError::BadBitmap);

@@ -11,7 +11,6 @@
 class TBitmap;
 class TGIFData;
 class TMemoryStream;
-class TGIFDecoder;
 class TTimer;
 
 // A GIF picture for the picture system. It keeps the file's bytes, decodes them into 8-bit
@@ -72,7 +71,8 @@ private:
     void DiscardMainBitmap();
     void DropDecodedFrames();
 
-    // Decoding, done by Decoder; its results come in through TGIFFrameSink.
+    // Decoding, by a TGIFDecoder that lives only while it runs; its results come in through
+    // TGIFFrameSink.
     void DecodeGIF();
     void FrameDecoded(TMemoryStream& BitmapImage) override;
     void DelayRead(TDelay Delay) override;
@@ -83,7 +83,6 @@ private:
     std::int32_t CurrentFrame = 0;
     std::unique_ptr<TTimer> FTimer;
     std::int32_t FrameInterval = 0;
-    std::unique_ptr<TGIFDecoder> Decoder;
     TGIFData* Data = nullptr;
     std::unique_ptr<TBitmap> MainBitmap;
     HPALETTE PaletteHandle = 0;

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int MaxCodeSize = 12;
+// Strings of this many pixels or more are copied by memcpy.
+constexpr int LongString = 64;
 
 std::uint64_t Load64(const std::uint8_t* P) {
     std::uint64_t V;
@@ -35,17 +37,19 @@ void TLZWDecoder::StartCodeStream(std::span<const std::uint8_t> Data, std::size_
     ClearCode = 1 << MinCodeSize;
     EndCode = ClearCode + 1;
     NextCode = static_cast<std::uint16_t>(EndCode + 1);
-    CodeLimit = static_cast<std::uint16_t>(1 << CodeSize);
     BitsLeft = 0;
     CurrentBits = 0;
     In = Data;
     InPos = Pos;
     BlockPos = BlockEnd = 0;
     DataEnded = DataCut = false;
-    for (int Code = 0; Code < ClearCode; ++Code) {
-        Suffix[static_cast<std::size_t>(Code)][0] = static_cast<std::uint8_t>(Code);
+    // The loop makes entries from EndCode + 1 on: the single-pixel entries below the
+    // clear code of every image so far are still there.
+    for (int Code = SinglePixelEntries; Code < ClearCode; ++Code) {
+        Suffix[static_cast<std::size_t>(Code)] = {static_cast<std::uint8_t>(Code)};
         Length[static_cast<std::size_t>(Code)] = 1;
     }
+    SinglePixelEntries = ClearCode;
 }
 
 //   +0 u8  length n, 1 to 255 (0 ends the image data)
@@ -120,10 +124,12 @@ std::size_t TLZWDecoder::SkipSubBlocks() {
     return InPos;
 }
 
-// The LZW loop over codes: clear code, a code in the table, the code being made (KwKwK),
-// and a bad code. A code's string is written straight into the row being filled, 8 bytes
-// at a time, when it fits there with 7 bytes to spare, else through PixelStack across the
-// row ends. Nothing is allocated here.
+// The LZW loop over codes: a single pixel, a string in the table, the clear code, the end
+// code, the code being made (KwKwK), and a bad code. A code's string is written straight
+// into the row being filled when it fits there with 7 bytes to spare, else through
+// PixelStack across the row ends. A string of up to 8 pixels is one 8-byte copy from its
+// table entry; a longer one is copied 8 bytes at a time from where it already stands in
+// the rows (Where), or else built from its prefixes. Nothing is allocated here.
 //
 // Limit: once entry 4095 has been made, the next code must be the clear code ("Bad bit
 // size"), even the end code. The GIF89a standard lets an encoder go on with a full table
@@ -142,130 +148,194 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     StartCodeStream(Data, Pos);
     std::uint64_t Bits = 0;
     int NBits = 0;
+    std::size_t BitPos = 0; // BlockPos and BlockEnd, while the loop runs
+    std::size_t BitEnd = 0;
     int Size = CodeSize;
-    std::uint16_t Next = NextCode;
-    std::uint16_t Limit = CodeLimit;
-    std::uint8_t* Row = FirstRow;
-    const std::uint16_t Clear = static_cast<std::uint16_t>(ClearCode);
-    const std::uint16_t End = static_cast<std::uint16_t>(EndCode);
-    std::uint16_t* const Prefixes = Prefix.data();
-    std::array<std::uint8_t, 8>* const Suffixes = Suffix.data();
-    std::uint16_t* const Lengths = Length.data();
-    std::uint8_t* const Stack = PixelStack.data();
+    std::uint64_t Mask = (std::uint64_t{1} << Size) - 1;
+    unsigned Next = NextCode;
+    unsigned Limit = 1u << Size;
+    const unsigned Clear = static_cast<unsigned>(ClearCode);
+    const unsigned End = static_cast<unsigned>(EndCode);
+    // The codes below Literals are single pixels, those above Strings and below Next are
+    // strings in the table. Once the table is full both ranges are empty, so every code
+    // goes to the checks after them, where only the clear code is accepted.
+    unsigned Literals = Clear;
+    unsigned Strings = End;
 
-    int X = 0;                 // next pixel of the row
-    std::uint16_t Old = 0;     // the previous code
-    std::uint8_t OldFirst = 0; // the first pixel of Old's string
-    bool TableFull = false;
+    std::uint8_t* Out = FirstRow; // next pixel of the row being filled
+    std::uint8_t* RowEnd = FirstRow + Width;
+    unsigned Old = 0;                    // the previous code
+    std::uint8_t OldFirst = 0;           // the first pixel of Old's string
+    const std::uint8_t* OldAt = nullptr; // where Old's string stands, if the row goes on after it
 
     auto ReadCode = [&]() {
         if (NBits < Size) {
-            CurrentBits = Bits;
-            BitsLeft = NBits;
-            CodeSize = Size;
-            Refill();
-            Bits = CurrentBits;
-            NBits = BitsLeft;
+            if (BitEnd - BitPos >= 8) {
+                Bits |= Load64(SubBlock.data() + BitPos) << NBits;
+                BitPos += static_cast<std::size_t>(63 - NBits) >> 3;
+                NBits |= 56;
+            } else {
+                CurrentBits = Bits;
+                BitsLeft = NBits;
+                CodeSize = Size;
+                BlockPos = BitPos;
+                Refill();
+                Bits = CurrentBits;
+                NBits = BitsLeft;
+                BitPos = BlockPos;
+                BitEnd = BlockEnd;
+            }
         }
-        const auto Code = static_cast<std::uint16_t>(Bits & ((1u << Size) - 1));
+        const auto Code = static_cast<unsigned>(Bits & Mask);
         Bits >>= Size;
         NBits -= Size;
         return Code;
     };
-    // Writes Code's string at Out, 8 bytes at a time from its last ones; up to 7 bytes
-    // after the string are overwritten. Returns its first pixel.
-    auto WriteString = [&](std::uint16_t Code, std::uint8_t* Out) {
-        std::size_t At = static_cast<std::size_t>(Lengths[Code] - 1) & ~std::size_t{7};
+    // Writes Code's string at To from its table entries, 8 bytes at a time from its last
+    // ones; up to 7 bytes after the string are overwritten. Returns its first pixel.
+    auto BuildString = [&](unsigned Code, std::uint8_t* To) {
+        std::size_t At = static_cast<std::size_t>(Length[Code] - 1) & ~std::size_t{7};
         for (;;) {
-            std::memcpy(Out + At, Suffixes[Code].data(), 8);
+            std::memcpy(To + At, Suffix[Code].data(), 8);
             if (At == 0)
                 break;
             At -= 8;
-            Code = Prefixes[Code];
+            Code = Prefix[Code];
         }
+        return To[0];
+    };
+    // Copies a string of N > 8 pixels from where it stands in a finished part of the rows
+    // (From), 8 bytes at a time, the last step ending with the string: nothing is read past
+    // it, which may end with the image's memory. For the code being made the string's last
+    // pixel is the one at Out; the first step writes it before the last step reads it. A
+    // long string goes in one memcpy, the made code's last pixel (its first) apart.
+    auto CopyString = [&](const std::uint8_t* From, int N) {
+        if (N >= LongString) {
+            const bool Made = From + N - 1 == Out;
+            std::memcpy(Out, From, static_cast<std::size_t>(N - Made));
+            if (Made)
+                Out[N - 1] = From[0];
+            return Out[0];
+        }
+        for (int I = 0; I + 8 < N; I += 8)
+            std::memcpy(Out + I, From + I, 8);
+        std::memcpy(Out + N - 8, From + N - 8, 8);
         return Out[0];
     };
-    // Outputs Code's string into the rows; false once the image is full. The string is
-    // written in place only when the row does not end with it, so the rows are stored here.
-    auto Output = [&](std::uint16_t Code, std::uint8_t& First) {
-        const int N = Lengths[Code];
-        if (N + 7 <= Width - X) {
-            First = WriteString(Code, Row + X);
-            X += N;
+    auto NextRow = [&]() {
+        std::uint8_t* const Row = Rows.StoreRow();
+        if (Row == nullptr)
+            return false;
+        Out = Row;
+        RowEnd = Row + Width;
+        return true;
+    };
+    // Outputs Code's string into the rows; false once the image is full.
+    auto Output = [&](unsigned Code, std::uint8_t& First) {
+        const int N = Length[Code];
+        if (N + 7 <= RowEnd - Out) {
+            First = N > 8 && Where[Code] != nullptr ? CopyString(Where[Code], N)
+                                                    : BuildString(Code, Out);
+            OldAt = Out;
+            Out += N;
             return true;
         }
-        First = WriteString(Code, Stack);
+        First = BuildString(Code, PixelStack.data());
+        OldAt = N < RowEnd - Out ? Out : nullptr;
         for (int Done = 0; Done < N;) {
-            const int Chunk = std::min(N - Done, Width - X);
-            std::memcpy(Row + X, Stack + Done, static_cast<std::size_t>(Chunk));
+            const int Chunk = static_cast<int>(std::min<std::ptrdiff_t>(N - Done, RowEnd - Out));
+            std::memcpy(Out, PixelStack.data() + Done, static_cast<std::size_t>(Chunk));
             Done += Chunk;
-            X += Chunk;
-            if (X == Width) {
-                Row = Rows.StoreRow();
-                X = 0;
-                if (Row == nullptr)
-                    return false;
-            }
+            Out += Chunk;
+            if (Out == RowEnd && !NextRow())
+                return false;
         }
         return true;
     };
-    auto MakeEntry = [&](std::uint8_t First) {
-        const std::uint16_t N = static_cast<std::uint16_t>(Lengths[Old] + 1);
-        Lengths[Next] = N;
+    // The new entry is Old's string and First; it stands where Old's does (OldPlace), with
+    // First after it.
+    auto MakeEntry = [&](std::uint8_t First, const std::uint8_t* OldPlace) {
+        const std::uint16_t N = static_cast<std::uint16_t>(Length[Old] + 1);
+        Length[Next] = N;
+        Where[Next] = OldPlace;
         const unsigned Last = (N - 1u) & 7u;
         if (Last != 0) {
-            Prefixes[Next] = Prefixes[Old];
-            Suffixes[Next] = Suffixes[Old];
-            Suffixes[Next][Last] = First;
+            Prefix[Next] = Prefix[Old];
+            Suffix[Next] = Suffix[Old];
+            Suffix[Next][Last] = First;
         } else {
-            Prefixes[Next] = Old;
-            Suffixes[Next][0] = First;
+            Prefix[Next] = static_cast<std::uint16_t>(Old);
+            Suffix[Next][0] = First;
         }
         ++Next;
-        if (Next >= Limit) {
+        if (Next == Limit) {
             if (Size < MaxCodeSize) {
-                Limit = static_cast<std::uint16_t>(Limit << 1);
                 ++Size;
+                Limit <<= 1;
+                Mask = (Mask << 1) | 1;
             } else {
-                TableFull = true;
+                Literals = 0;
+                Strings = MaxCodes;
             }
         }
     };
-
-    std::uint16_t Code = ReadCode();
     // The first code after a clear code makes no table entry; one not yet in the table
     // stands for pixel 0. So does a first code that is no clear code.
-    bool Restart = Code != Clear;
-    while (Code != End) {
-        if (Restart) {
-            Restart = false;
-            if (Code >= Next)
-                Code = 0;
-            if (!Output(Code, OldFirst))
-                break;
+    auto Restart = [&](unsigned Code) {
+        if (Code >= Next)
+            Code = 0;
+        Old = Code;
+        return Output(Code, OldFirst);
+    };
+
+    unsigned Code = ReadCode();
+    if (Code != Clear && Code != End) {
+        if (!Restart(Code))
+            return SkipSubBlocks();
+        Code = ReadCode();
+    }
+    for (;;) {
+        if (Code < Literals) {
+            const auto Pixel = static_cast<std::uint8_t>(Code);
+            MakeEntry(Pixel, OldAt);
+            *Out = Pixel;
+            OldAt = Out;
             Old = Code;
+            OldFirst = Pixel;
+            if (++Out == RowEnd) {
+                OldAt = nullptr;
+                if (!NextRow())
+                    break;
+            }
+        } else if (Code < Next && Code > Strings) {
+            const std::uint8_t* const OldPlace = OldAt;
+            std::uint8_t First;
+            if (!Output(Code, First))
+                break;
+            MakeEntry(First, OldPlace);
+            Old = Code;
+            OldFirst = First;
         } else if (Code == Clear) {
             Size = MinCodeSize + 1;
-            Next = static_cast<std::uint16_t>(End + 1);
-            Limit = static_cast<std::uint16_t>(1 << Size);
-            TableFull = false;
+            Mask = (std::uint64_t{1} << Size) - 1;
+            Limit = 1u << Size;
+            Next = End + 1;
+            Literals = Clear;
+            Strings = End;
             do
                 Code = ReadCode();
             while (Code == Clear);
             if (Code == End)
                 RaiseGIFError(TGIFError::BadCode);
-            Restart = true;
-            continue;
-        } else if (Code < Next) {
-            std::uint8_t First;
-            const bool More = Output(Code, First);
-            if (!More)
+            if (!Restart(Code))
                 break;
-            MakeEntry(First);
-            Old = Code;
-            OldFirst = First;
+        } else if (Next == MaxCodes) {
+            // Entry 4095 is made: the table is full.
+            RaiseGIFError(TGIFError::BadBitSize);
+        } else if (Code == End) {
+            break;
         } else if (Code == Next) {
-            MakeEntry(OldFirst);
+            MakeEntry(OldFirst, OldAt);
             if (!Output(Code, OldFirst))
                 break;
             Old = Code;
@@ -273,8 +343,6 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             RaiseGIFError(TGIFError::BadCode);
         }
         Code = ReadCode();
-        if (TableFull && Code != Clear)
-            RaiseGIFError(TGIFError::BadBitSize);
     }
     return SkipSubBlocks();
 }

@@ -36,14 +36,23 @@ private:
     void Refill();
     std::size_t SkipSubBlocks();
 
+    // None of the tables below is cleared: decoding writes every entry before it reads it
+    // (StartCodeStream the single-pixel entries, the loop each entry it makes).
+    //
     // Holds a code's string when it runs past the end of the row being filled.
-    std::array<std::uint8_t, MaxCodes + 8> PixelStack{};
+    std::array<std::uint8_t, MaxCodes + 8> PixelStack;
     // The code table. An entry's string is the string of its Prefix entry followed by the
     // 1 to 8 bytes of its Suffix, so a string of n pixels is written in n / 8 + 1 steps of 8
     // bytes; Length is the number of pixels of each entry's string.
-    std::array<std::uint16_t, MaxCodes> Prefix{};
-    std::array<std::array<std::uint8_t, 8>, MaxCodes> Suffix{};
-    std::array<std::uint16_t, MaxCodes> Length{};
+    std::array<std::uint16_t, MaxCodes> Prefix;
+    std::array<std::array<std::uint8_t, 8>, MaxCodes> Suffix;
+    std::array<std::uint16_t, MaxCodes> Length;
+    // Where an entry's string already stands in the rows decoded so far, or nullptr when it
+    // runs across a row's end there. A long string is copied from there, 8 bytes at a time,
+    // instead of walking its prefixes.
+    std::array<const std::uint8_t*, MaxCodes> Where;
+    // Entries 0 to SinglePixelEntries - 1 hold their single pixel.
+    std::int32_t SinglePixelEntries = 0;
     std::uint8_t MinCodeSize = 0;
     std::int32_t CodeSize = 0;
     std::int32_t ClearCode = 0;
@@ -52,13 +61,12 @@ private:
     std::int32_t BitsLeft = 0;
     std::uint64_t CurrentBits = 0;
     std::uint16_t NextCode = 0;
-    std::uint16_t CodeLimit = 0;
 
     // The data bytes of the sub-blocks read so far and not yet taken into CurrentBits:
     // SubBlock[BlockPos] up to SubBlock[BlockEnd], followed by 8 zero bytes so that the bits
     // are taken 8 bytes at a time.
     static constexpr std::size_t FillTarget = 4096;
-    std::array<std::uint8_t, 8 + FillTarget + 255 + 8> SubBlock{};
+    std::array<std::uint8_t, 8 + FillTarget + 255 + 8> SubBlock;
     std::size_t BlockPos = 0;
     std::size_t BlockEnd = 0;
     // The GIF data and the position of the next length byte in it.

@@ -217,6 +217,19 @@ TEST(Decoder, CodeSizes2And9AreAccepted) {
     EXPECT_EQ(FrameIndices(*Wide->Frame(0)), (TBytes{1, 7}));
 }
 
+// Codes 6 and 7 are strings in an image of code size 2 and single pixels in one of size 3,
+// whatever images came before.
+TEST(Decoder, ImagesOfOtherCodeSizesKeepTheirSinglePixelCodes) {
+    auto GIF = LoadGIF(Concat(
+        {Screen, Image(1), GifBytes::CodedImageData(3, {{8, 4}, {1, 4}, {9, 4}}), Image(4),
+         GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {1, 3}, {6, 3}, {End, 4}}), Image(2),
+         GifBytes::CodedImageData(3, {{8, 4}, {6, 4}, {7, 4}, {9, 4}}), TrailerByte}));
+    ASSERT_FALSE(Decode(*GIF));
+    ASSERT_EQ(GIF->FrameCount(), 3);
+    EXPECT_EQ(FrameIndices(*GIF->Frame(1)), (TBytes{1, 1, 1, 1}));
+    EXPECT_EQ(FrameIndices(*GIF->Frame(2)), (TBytes{6, 7}));
+}
+
 struct TPixelCase {
     const char* Name;
     TBytes Bytes;
@@ -616,6 +629,23 @@ TEST(FailingAllocation, WhileDecodingRaisesBadBitmapAndThePictureStaysUsable) {
     ASSERT_EQ(GIF->FrameCount(), 1);
     EXPECT_EQ(FrameIndices(*GIF->Frame(0)), (TBytes{1, 0}));
     EXPECT_EQ(Decode(*GIF), std::nullopt); // not decoded again: the frame made is drawn
+}
+
+// The decoder's state (its code tables, about 92 KB) is made only when decoding starts:
+// a picture is made and loaded without it, and when it cannot be had decoding raises
+// "Bad bitmap" and the next attempt decodes.
+TEST(FailingAllocation, DecoderStateExistsOnlyWhileDecoding) {
+    const TBytes File = SimpleGIF(2, 1, {1, 0});
+    std::unique_ptr<TGIFImage> GIF;
+    {
+        TFailingAllocations Failing(16 * 1024);
+        GIF = LoadGIF(File);
+        EXPECT_EQ(Decode(*GIF), "Bad bitmap");
+    }
+    ASSERT_EQ(GIF->FrameCount(), 0);
+    GIF = LoadGIF(File);
+    EXPECT_EQ(Decode(*GIF), std::nullopt);
+    EXPECT_EQ(FrameIndices(*GIF->Frame(0)), (TBytes{1, 0}));
 }
 
 TEST(FailingAllocation, WhileLoadingRaisesTheStreamReadError) {
