@@ -4,8 +4,9 @@
 # with a failing status), the design's fonts mapped to installed ones, and web addresses
 # handed to a script that appends them to PREFIX/browser.log instead of opening a browser.
 # Usage: wine-run.sh [--display] PREFIX PROGRAM [ARG...]
-#   --display  runs on a fresh Xvfb and waits until every Wine process of the prefix has ended,
-#              so that nothing outlives the display; without it the program has no display.
+#   --display  runs on a fresh Xvfb and ends the prefix's Wine processes afterwards, so that
+#              nothing outlives the display; without it windows go to Wine's null driver.
+# A prefix is made for one of the two and keeps it: use one prefix per kind of run.
 set -euo pipefail
 display=false
 if [ "${1:-}" = --display ]; then
@@ -46,6 +47,10 @@ REGEDIT4
 [HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]
 "ShowCrashDialog"=dword:00000000
 REG
+        # Without a display, windows go to Wine's null graphics driver: they are made, shown
+        # and sent their messages, and nothing is drawn on a screen.
+        $display || printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\n"Graphics"="null"\n' \
+            >>"$prefix/zahlorin.reg"
         env -u DISPLAY wine regedit /S "$(env -u DISPLAY winepath -w "$prefix/zahlorin.reg")" \
             >/dev/null 2>&1
         wineserver -w
