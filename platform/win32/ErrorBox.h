@@ -1,0 +1,27 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Shows an error that nobody caught in a message box with a stop sign, titled with the
+// application's title, as a GUI program has no standard error stream. While one such box is
+// open, further errors are not shown: a paint that fails would otherwise fail again under
+// each new box and stack them without end.
+void ShowErrorBox(const std::string& message);
+
+// The owner of the boxes and the title they carry; set once the main window exists.
+void SetErrorBoxOwner(HWND owner, const std::string& title);
+
+// Shows the exception being handled; call it only inside a catch block.
+void ShowCurrentException() noexcept;
+
+// Runs `handler`, a handler of the program or a paint, so that no exception leaves it into
+// the system's window procedure: the error is shown and the program goes on.
+template <class Handler> void RunGuarded(Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (...) {
+        ShowCurrentException();
+    }
+}
