@@ -1,6 +1,6 @@
 #include "platform/win32/AnsiText.h"
 
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
 #include <climits>
 

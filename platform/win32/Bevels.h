@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
 // The 3D edges of the classic controls, drawn as solid one-pixel fills in the desktop's
 // 3D colours.

@@ -3,20 +3,19 @@
 #include "platform/Exception.h"
 #include "platform/PlatformText.h"
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/MainWindow.h"
 
 #include <exception>
 #include <new>
 
 namespace {
 
-HWND boxOwner = nullptr;
 std::string boxTitle;
 bool boxOpen = false;
 
 } // namespace
 
-void SetErrorBoxOwner(HWND owner, const std::string& title) {
-    boxOwner = owner;
+void SetErrorBoxTitle(const std::string& title) {
     boxTitle = title;
 }
 
@@ -27,8 +26,7 @@ void ShowErrorBox(const std::string& message) {
     boxOpen = true;
     const std::string text = ToAnsi(message);
     const std::string title = ToAnsi(boxTitle);
-    ::MessageBoxA(boxOwner != nullptr && ::IsWindow(boxOwner) ? boxOwner : nullptr, text.c_str(),
-                  title.c_str(), MB_OK | MB_ICONSTOP);
+    ::MessageBoxA(MainWindow(), text.c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
     boxOpen = false;
 }
 

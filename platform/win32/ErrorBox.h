@@ -1,7 +1,5 @@
 #pragma once
 
-#include <windows.h>
-
 #include <string>
 
 // Shows an error that nobody caught in a message box with a stop sign, titled with the
@@ -10,8 +8,8 @@
 // each new box and stack them without end.
 void ShowErrorBox(const std::string& message);
 
-// The owner of the boxes and the title they carry; set once the main window exists.
-void SetErrorBoxOwner(HWND owner, const std::string& title);
+// The title the boxes carry: the application's.
+void SetErrorBoxTitle(const std::string& title);
 
 // Shows the exception being handled; call it only inside a catch block.
 void ShowCurrentException() noexcept;

@@ -43,8 +43,10 @@ FormWindow::FormWindow() : color_(::GetSysColor(COLOR_BTNFACE)) {
 
 FormWindow::~FormWindow() {
     if (window_ != nullptr) {
-        ::SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
-        ::DestroyWindow(window_);
+        HWND window = window_;
+        ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        window_ = nullptr;
+        ::DestroyWindow(window);
     }
 }
 
@@ -64,9 +66,8 @@ void FormWindow::SetColor(COLORREF color) {
     ::InvalidateRect(window_, nullptr, FALSE);
 }
 
-void FormWindow::Show() {
-    if (!shown_) {
-        shown_ = true;
+void FormWindow::Show(bool centre) {
+    if (!shown_ && centre) {
         RECT work{};
         ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
         RECT frame{};
@@ -77,6 +78,7 @@ void FormWindow::Show() {
                        work.top + (work.bottom - work.top - height) / 2, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    shown_ = true;
     ::ShowWindow(window_, SW_SHOWNORMAL);
     ::UpdateWindow(window_);
 }
@@ -139,6 +141,11 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             RunGuarded(OnDestroy);
         }
         return 0;
+    case WM_NCDESTROY:
+        ::SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+        window_ = nullptr;
+        graphics_.SetOwner(nullptr);
+        break;
     default:
         break;
     }

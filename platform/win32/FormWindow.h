@@ -2,7 +2,7 @@
 
 #include "platform/win32/GraphicLayer.h"
 
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
 #include <functional>
 #include <string>
@@ -26,8 +26,8 @@ public:
     // Resizes the window so that its client area has this size.
     void SetClientSize(int width, int height);
     void SetColor(COLORREF color);
-    // Shows the window, centred on the work area the first time.
-    void Show();
+    // Shows the window; the first time, with `centre`, in the middle of the work area.
+    void Show(bool centre);
     void Close();
 
     // A key that runs `action` wherever the focus is in the window, without typing anything:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
 // A control without a window of its own (the gradient, a label, an image, a picture button):
 // its parent window paints it on its own surface and passes it the mouse. Places are in the

@@ -2,7 +2,7 @@
 
 #include "platform/win32/GdiHandle.h"
 
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
 // An off-screen surface compatible with a window's device context, for painting without
 // flicker: everything is drawn into it and then copied to the screen in one BitBlt.

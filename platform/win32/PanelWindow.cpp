@@ -3,6 +3,7 @@
 #include "platform/win32/AnsiText.h"
 #include "platform/win32/Bevels.h"
 #include "platform/win32/MemoryDC.h"
+#include "platform/win32/WindowedPeer.h"
 
 #include <windowsx.h>
 
@@ -23,18 +24,16 @@ PanelWindow::PanelWindow(HWND parent) : textColor_(::GetSysColor(COLOR_WINDOWTEX
         return ::RegisterClassExA(&windowClass);
     }();
     (void)registered;
-    HWND window = ::CreateWindowExA(WS_EX_CONTROLPARENT, ClassName, "",
-                                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
-                                    0, 0, parent, nullptr, ::GetModuleHandleA(nullptr), this);
-    Attach(window);
-    graphics_.SetOwner(window);
+    window_ = ::CreateWindowExA(WS_EX_CONTROLPARENT, ClassName, "",
+                                WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0,
+                                0, parent, nullptr, ::GetModuleHandleA(nullptr), this);
+    graphics_.SetOwner(window_);
 }
 
-// The window outlives this object by a moment (the base destroys it), so its procedure must
-// no longer reach the members.
 PanelWindow::~PanelWindow() {
-    if (Handle() != nullptr) {
-        ::SetWindowLongPtrA(Handle(), GWLP_USERDATA, 0);
+    if (window_ != nullptr && ::IsWindow(window_)) {
+        ::SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+        ::DestroyWindow(window_);
     }
 }
 
@@ -54,9 +53,17 @@ void PanelWindow::SetBorderStyle(TBorderStyle style) {
     Repaint();
 }
 
-void PanelWindow::SetBevels(TBevelCut outer, TBevelCut inner, int width) {
-    outer_ = outer;
-    inner_ = inner;
+void PanelWindow::SetBevelOuter(TBevelCut cut) {
+    outer_ = cut;
+    Repaint();
+}
+
+void PanelWindow::SetBevelInner(TBevelCut cut) {
+    inner_ = cut;
+    Repaint();
+}
+
+void PanelWindow::SetBevelWidth(int width) {
     bevelWidth_ = width;
     Repaint();
 }
@@ -70,8 +77,9 @@ void PanelWindow::Repaint() {
 LRESULT CALLBACK PanelWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        ::SetWindowLongPtrA(window, GWLP_USERDATA,
-                            reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        auto* self = static_cast<PanelWindow*>(create->lpCreateParams);
+        self->window_ = window;
+        ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<PanelWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
     if (self == nullptr || self->Handle() != window) {

@@ -2,9 +2,8 @@
 
 #include "platform/PanelBevel.h"
 #include "platform/win32/GraphicLayer.h"
-#include "platform/win32/WindowedPeer.h"
 
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
 #include <string>
 
@@ -12,17 +11,23 @@
 // outer bevel, the inner bevel, its face and the caption centred both ways, and then its
 // graphic controls, all off-screen first. It never takes the focus, but the Tab key walks
 // through the controls inside it.
-class PanelWindow : public WindowedPeer {
+class PanelWindow {
 public:
     explicit PanelWindow(HWND parent);
-    ~PanelWindow() override;
+    ~PanelWindow();
+    PanelWindow(const PanelWindow&) = delete;
+    PanelWindow& operator=(const PanelWindow&) = delete;
+
+    HWND Handle() const { return window_; }
 
     GraphicLayer& Graphics() { return graphics_; }
 
     void SetCaption(const std::string& caption);
     void SetFont(HFONT font, COLORREF color);
     void SetBorderStyle(TBorderStyle style);
-    void SetBevels(TBevelCut outer, TBevelCut inner, int width);
+    void SetBevelOuter(TBevelCut cut);
+    void SetBevelInner(TBevelCut cut);
+    void SetBevelWidth(int width);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -32,6 +37,7 @@ private:
     void PaintBevel(HDC dc, RECT& rect, TBevelCut cut) const;
     void Repaint();
 
+    HWND window_ = nullptr;
     GraphicLayer graphics_;
     std::string caption_; // in code page 1252
     HFONT font_ = nullptr;

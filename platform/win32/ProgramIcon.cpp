@@ -36,13 +36,13 @@ const IconGroup& FirstIconGroup() {
 
 } // namespace
 
-HICON ProgramIcon(bool small) {
+HICON ProgramIcon(bool forTitleBar) {
     const IconGroup& group = FirstIconGroup();
     if (!group.Found) {
         return nullptr;
     }
-    const int width = ::GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
-    const int height = ::GetSystemMetrics(small ? SM_CYSMICON : SM_CYICON);
+    const int width = ::GetSystemMetrics(forTitleBar ? SM_CXSMICON : SM_CXICON);
+    const int height = ::GetSystemMetrics(forTitleBar ? SM_CYSMICON : SM_CYICON);
     return static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), group.Id(), IMAGE_ICON,
                                            width, height, LR_SHARED));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
 // What a control with a window of its own (edit box, button, check box, panel) answers when
 // its parent passes on the notifications Windows sends to the parent: WM_COMMAND and the
