@@ -1,12 +1,11 @@
-#include "platform/qt/BmpReader.h"
+#include "platform/BmpReader.h"
 
 #include "platform/ByteOrder.h"
-
-#include <QImageReader>
 
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include <cstring>
 #include <limits>
@@ -16,6 +15,7 @@ namespace {
 constexpr std::size_t FileHeaderSize = 14;
 constexpr std::uint32_t InfoHeaderSize = 40; // BITMAPINFOHEADER
 constexpr std::uint32_t Uncompressed = 0;    // BI_RGB
+constexpr std::int64_t MaxImageBytes = std::int64_t{256} * 1024 * 1024;
 
 std::uint32_t U32(std::span<const std::uint8_t> bytes, std::size_t at) {
     return ReadLE32(&bytes[at]);
@@ -63,9 +63,9 @@ std::optional<TPlainBmp> ParsePlainBmp(std::span<const std::uint8_t> bytes) {
     }
     bmp.bottomUp = signedHeight > 0;
     bmp.height = bmp.bottomUp ? signedHeight : -static_cast<std::int64_t>(signedHeight);
-    // Within the size Qt's reader would allocate, so both readers take the same files.
-    if (static_cast<std::int64_t>(bmp.width) * bmp.height * 4 >
-        static_cast<std::int64_t>(QImageReader::allocationLimit()) * 1024 * 1024) {
+    // Within the size a backend's image reader allocates at most (256 MiB, as Qt's), so
+    // that files this reader leaves alone are refused there too.
+    if (static_cast<std::int64_t>(bmp.width) * bmp.height * 4 > MaxImageBytes) {
         return std::nullopt;
     }
     bmp.colours = bmp.bits == 8 ? (coloursUsed != 0 ? coloursUsed : 256) : 0;
@@ -81,70 +81,66 @@ std::optional<TPlainBmp> ParsePlainBmp(std::span<const std::uint8_t> bytes) {
 
 // The same table as the file read last gives the same (shared) list: the frames of an
 // animation mostly have one palette, and 256 entries are most of a small frame's memory.
-QList<QRgb> ColourTable(std::span<const std::uint8_t> bytes, const TPlainBmp& bmp) {
-    static QList<QRgb> last;
-    QList<QRgb> table(static_cast<qsizetype>(bmp.colours));
+std::shared_ptr<const TPixels::TColorTable> ColourTable(std::span<const std::uint8_t> bytes,
+                                                        const TPlainBmp& bmp) {
+    static std::shared_ptr<const TPixels::TColorTable> last;
+    TPixels::TColorTable table(bmp.colours);
     for (std::size_t i = 0; i < bmp.colours; ++i) {
         const std::size_t at = FileHeaderSize + InfoHeaderSize + 4 * i; // blue, green, red
-        table[static_cast<qsizetype>(i)] = qRgb(bytes[at + 2], bytes[at + 1], bytes[at]);
+        table[i] = 0xFF000000u | std::uint32_t{bytes[at + 2]} << 16 |
+                   std::uint32_t{bytes[at + 1]} << 8 | bytes[at];
     }
-    if (table != last) {
-        last = table;
+    if (!last || table != *last) {
+        last = std::make_shared<const TPixels::TColorTable>(std::move(table));
     }
     return last;
 }
 
-void FreeBuffer(void* buffer) {
-    delete static_cast<TMemoryStream::TBuffer*>(buffer);
-}
-
 } // namespace
 
-std::optional<QImage> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
+std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
     const std::optional<TPlainBmp> bmp = ParsePlainBmp(bytes);
     if (!bmp) {
-        return std::nullopt;
+        return nullptr;
     }
     const std::int32_t width = bmp->width;
     const std::int64_t height = bmp->height;
-    QImage image(width, static_cast<int>(height),
-                 bmp->bits == 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
-    // The file is sound and within the size limit: only the memory was missing.
-    if (image.isNull()) {
-        throw std::bad_alloc();
-    }
+    // The file is sound and within the size limit: only the memory can be missing.
+    auto image =
+        std::make_unique<TPixels>(width, static_cast<int>(height), bmp->bits == 8 ? 8 : 32);
     if (bmp->bits == 8) {
-        image.setColorTable(ColourTable(bytes, *bmp));
+        image->SetColorTable(ColourTable(bytes, *bmp));
     }
     for (std::int64_t y = 0; y < height; ++y) {
         const std::uint8_t* source =
             bytes.data() + bmp->pixelsAt +
             bmp->stride * static_cast<std::size_t>(bmp->bottomUp ? height - 1 - y : y);
-        uchar* line = image.scanLine(static_cast<int>(y));
+        std::uint8_t* line = image->Row(static_cast<int>(y));
         if (bmp->bits == 8) {
             std::memcpy(line, source, static_cast<std::size_t>(width));
         } else {
-            auto* pixels = reinterpret_cast<QRgb*>(line);
+            auto* pixels = reinterpret_cast<std::uint32_t*>(line);
             for (std::int32_t x = 0; x < width; ++x, source += 3) {
-                pixels[x] = qRgb(source[2], source[1], source[0]);
+                pixels[x] = 0xFF000000u | std::uint32_t{source[2]} << 16 |
+                            std::uint32_t{source[1]} << 8 | source[0];
             }
         }
     }
     return image;
 }
 
-std::optional<QImage> AdoptPlainBmp(TMemoryStream& stream) {
+std::unique_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream) {
     const std::span<const std::uint8_t> bytes(stream.Memory(),
                                               static_cast<std::size_t>(stream.Size()));
     const std::optional<TPlainBmp> bmp = ParsePlainBmp(bytes);
     if (!bmp || bmp->bits != 8 || U32(bytes, 2) != bytes.size()) {
-        return std::nullopt;
+        return nullptr;
     }
-    const QList<QRgb> table = ColourTable(bytes, *bmp);
-    auto buffer = std::make_unique<TMemoryStream::TBuffer>(stream.TakeBytes());
-    // Qt wants the rows 4-byte aligned and top row first: move them down to the aligned
-    // offset below the file's, then swap them end for end, all within the buffer.
-    std::uint8_t* const data = buffer->data();
+    auto table = ColourTable(bytes, *bmp);
+    TMemoryStream::TBuffer buffer = stream.TakeBytes();
+    // The rows go 4-byte aligned and top row first: move them down to the aligned offset
+    // below the file's, then swap them end for end, all within the buffer.
+    std::uint8_t* const data = buffer.data();
     const std::size_t rowsAt = bmp->pixelsAt & ~std::size_t{3};
     const std::size_t stride = bmp->stride;
     const auto height = static_cast<std::size_t>(bmp->height);
@@ -155,12 +151,8 @@ std::optional<QImage> AdoptPlainBmp(TMemoryStream& stream) {
             std::swap_ranges(top, top + stride, data + rowsAt + (height - 1 - y) * stride);
         }
     }
-    QImage image(data + rowsAt, bmp->width, static_cast<int>(height),
-                 static_cast<qsizetype>(stride), QImage::Format_Indexed8, FreeBuffer, buffer.get());
-    if (image.isNull()) {
-        throw std::bad_alloc();
-    }
-    buffer.release(); // now the image's, freed by FreeBuffer with its last copy
-    image.setColorTable(table);
+    auto image = std::make_unique<TPixels>(std::move(buffer), rowsAt, bmp->width,
+                                           static_cast<int>(height), stride);
+    image->SetColorTable(std::move(table));
     return image;
 }

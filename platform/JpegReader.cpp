@@ -1,11 +1,11 @@
-#include "platform/qt/JpegReader.h"
-
-#include <QSysInfo>
+#include "platform/JpegReader.h"
 
 #include <array>
+#include <bit>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -69,13 +69,18 @@ struct Decoder {
     jpeg_decompress_struct info;
     ErrorManager errors;
     JpegFault fault;
-    QImage image;
+    std::unique_ptr<TPixels> image;
 };
 
 bool AllocateImage(Decoder* decoder) {
-    decoder->image = QImage(static_cast<int>(decoder->info.output_width),
-                            static_cast<int>(decoder->info.output_height), QImage::Format_RGB32);
-    return !decoder->image.isNull();
+    try {
+        decoder->image =
+            std::make_unique<TPixels>(static_cast<int>(decoder->info.output_width),
+                                      static_cast<int>(decoder->info.output_height), 32);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 // Runs libjpeg over the data. Returns false with decoder->fault set when decoding failed.
@@ -95,16 +100,16 @@ bool RunDecoder(Decoder* decoder, const std::uint8_t* data, std::size_t size) {
         decoder->fault = JpegFault::TooLarge;
         return false;
     }
-    // Byte order of QImage::Format_RGB32 in memory, with the fourth byte set to 0xFF.
+    // Byte order of a 0xAARRGGBB word in memory, with the alpha byte set to 0xFF.
     decoder->info.out_color_space =
-        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+        std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_start_decompress(&decoder->info);
     if (!AllocateImage(decoder)) {
         decoder->fault = JpegFault::OutOfMemory;
         return false;
     }
     while (decoder->info.output_scanline < decoder->info.output_height) {
-        JSAMPROW row = decoder->image.scanLine(static_cast<int>(decoder->info.output_scanline));
+        JSAMPROW row = decoder->image->Row(static_cast<int>(decoder->info.output_scanline));
         jpeg_read_scanlines(&decoder->info, &row, 1);
     }
     jpeg_finish_decompress(&decoder->info);
@@ -113,7 +118,7 @@ bool RunDecoder(Decoder* decoder, const std::uint8_t* data, std::size_t size) {
 
 } // namespace
 
-QImage ReadJpeg(std::span<const std::uint8_t> bytes) {
+std::unique_ptr<TPixels> ReadJpeg(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) {
         RaiseJpegError(JpegFault::Empty);
     }
@@ -125,7 +130,7 @@ QImage ReadJpeg(std::span<const std::uint8_t> bytes) {
     const bool decoded = RunDecoder(&decoder, bytes.data(), bytes.size());
     jpeg_destroy_decompress(&decoder.info);
     if (!decoded) {
-        decoder.image = QImage();
+        decoder.image.reset();
         RaiseJpegError(decoder.fault, decoder.fault == JpegFault::Unreadable
                                           ? std::string_view(decoder.errors.message.data())
                                           : std::string_view());

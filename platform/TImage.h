@@ -61,8 +61,9 @@ public:
 private:
     void PictureChanged();
     void DropLargePicture();
-    // Defined by the backend: the control's peer inside parent's, reporting to image.
-    static std::unique_ptr<TControlPeer> MakePeer(TWinControl& parent, TImage& image);
+    // Shared: connects the picture and the large picture to the control. The backend's
+    // constructor calls it once the peer exists.
+    void Connect();
     // Defined by the backend: repaint, taking Opaque() anew; with LargeChanged, whatever the
     // backend made of the large picture (a scaled copy) is dropped first.
     void Redraw(bool LargeChanged);

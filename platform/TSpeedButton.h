@@ -46,8 +46,9 @@ public:
     void LargeGlyphUnusable();
 
 private:
-    // Defined by the backend: the control's peer inside parent's, reporting to button.
-    static std::unique_ptr<TControlPeer> MakePeer(TWinControl& parent, TSpeedButton& button);
+    // Shared: connects the glyph to the control. The backend's constructor calls it once the
+    // peer exists.
+    void Connect();
     // Defined by the backend: the glyph or the large glyph changed; repaint, dropping what
     // the backend made of them (a copy with the transparent colour, a scaled copy).
     void GlyphChanged();

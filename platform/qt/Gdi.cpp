@@ -1,12 +1,13 @@
 #include "platform/Gdi.h"
-#include "platform/qt/GdiBitmaps.h"
+
+#include "platform/GdiBitmaps.h"
 
 #include <unordered_map>
 #include <variant>
 
 namespace {
 
-using TGdiObject = std::variant<TPaletteEntries, QImage>;
+using TGdiObject = std::variant<TPaletteEntries, std::shared_ptr<const TPixels>>;
 
 // Live handles. Handles count up from 1 and are never reused, so a stale handle
 // finds nothing rather than another object.
@@ -47,14 +48,14 @@ int GdiObjectCount() {
     return static_cast<int>(Table().Objects.size());
 }
 
-HBITMAP CreateBitmapHandle(const QImage& Image) {
-    return Table().Add(Image);
+HBITMAP CreateBitmapHandle(std::shared_ptr<const TPixels> Pixels) {
+    return Table().Add(std::move(Pixels));
 }
 
-QImage BitmapHandleImage(HBITMAP Bitmap) {
+std::shared_ptr<const TPixels> BitmapHandlePixels(HBITMAP Bitmap) {
     const auto Found = Table().Objects.find(Bitmap);
     if (Found != Table().Objects.end())
-        if (const auto* Image = std::get_if<QImage>(&Found->second))
-            return *Image;
+        if (const auto* Pixels = std::get_if<std::shared_ptr<const TPixels>>(&Found->second))
+            return *Pixels;
     return {};
 }

@@ -63,8 +63,10 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv) {
 
 } // namespace
 
-// QApplication keeps references to argc and argv, so they live beside it.
-struct TApplication::QtState {
+// The Qt side of the application. QApplication keeps references to argc and argv, so they
+// live beside it.
+class TApplicationPeer {
+public:
     int argc = 1;
     char name[9] = "zahlorin";
     char* argv[2] = {name, nullptr};
@@ -72,11 +74,6 @@ struct TApplication::QtState {
     // Removes itself from the application when it goes, before the application does.
     QTranslator germanTexts;
 };
-
-namespace {
-TApplication TheApplication;
-}
-TApplication* Application = &TheApplication;
 
 namespace {
 
@@ -101,11 +98,11 @@ TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
-    if (!qt_) {
+    if (!peer_) {
         RequireDisplay();
-        qt_ = std::make_unique<QtState>();
-        if (LoadGermanQtTexts(qt_->germanTexts)) {
-            QCoreApplication::installTranslator(&qt_->germanTexts);
+        peer_ = std::make_unique<TApplicationPeer>();
+        if (LoadGermanQtTexts(peer_->germanTexts)) {
+            QCoreApplication::installTranslator(&peer_->germanTexts);
         }
         // The controls' own font by default: a control that lays out text before it is
         // given its font (an edit box does so when made) would otherwise load the desktop's
@@ -120,7 +117,7 @@ void TApplication::Initialize() {
 
 void TApplication::SetTitle(const std::string& title) {
     title_ = title;
-    if (qt_ && !title.empty()) {
+    if (peer_ && !title.empty()) {
         // Not the display name: Qt would append that to every window caption.
         QCoreApplication::setApplicationName(ToQString(title));
     }
@@ -128,21 +125,21 @@ void TApplication::SetTitle(const std::string& title) {
 
 void TApplication::SetDesktopFileName(const std::string& name) {
     desktopFileName_ = name;
-    if (qt_ && !name.empty()) {
+    if (peer_ && !name.empty()) {
         QGuiApplication::setDesktopFileName(ToQString(name));
     }
 }
 
 void TApplication::SetVersion(const std::string& version) {
     version_ = version;
-    if (qt_ && !version.empty()) {
+    if (peer_ && !version.empty()) {
         QCoreApplication::setApplicationVersion(ToQString(version));
     }
 }
 
 void TApplication::SetIcon(std::span<const std::uint8_t> png) {
     icon_ = png;
-    if (qt_ && !png.empty()) {
+    if (peer_ && !png.empty()) {
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DecodeImage(png, "PNG"))));
     }
 }
@@ -153,7 +150,7 @@ void TApplication::ShowException(const Exception& error) {
 }
 
 void TApplication::Run() {
-    if (!qt_) {
+    if (!peer_) {
         Initialize();
     }
     if (!forms_.empty()) {
@@ -161,5 +158,5 @@ void TApplication::Run() {
         QApplication::exec();
     }
     forms_.clear();
-    qt_.reset();
+    peer_.reset();
 }

@@ -1,28 +1,33 @@
 #include "platform/TButton.h"
 
 #include "platform/qt/ButtonStyle.h"
+#include "platform/qt/ControlPeer.h"
 #include "platform/qt/PushButtonWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/SharedStyle.h"
 
-TButton::TButton(TWinControl& parent) : TWinControl(new PushButtonWidget(parent.Widget())) {
-    button_ = static_cast<QPushButton*>(Widget());
-    button_->setStyle(SharedStyle<ButtonStyle>());
-    button_->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(button_, &QPushButton::clicked, [this] {
-        if (onClick_) {
-            onClick_(this);
-        }
-    });
+namespace {
+
+QPushButton* ButtonOf(const TButton& button) {
+    return WidgetAs<QPushButton>(button);
+}
+
+} // namespace
+
+TButton::TButton(TWinControl& parent) : TWinControl(NewPeer(new PushButtonWidget(Widget(parent)))) {
+    QPushButton* button = ButtonOf(*this);
+    button->setStyle(SharedStyle<ButtonStyle>());
+    button->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
 }
 
 std::string TButton::Caption() const {
-    return ToStdString(button_->text());
+    return ToStdString(ButtonOf(*this)->text());
 }
 
 void TButton::SetCaption(const std::string& caption) {
     const QString value = ToQString(caption);
-    if (value != button_->text()) {
-        button_->setText(value);
+    if (value != ButtonOf(*this)->text()) {
+        ButtonOf(*this)->setText(value);
     }
 }

@@ -1,37 +1,42 @@
 #include "platform/TCheckBox.h"
 
 #include "platform/qt/CheckBoxStyle.h"
+#include "platform/qt/ControlPeer.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/SharedStyle.h"
 
 #include <QCheckBox>
 
-TCheckBox::TCheckBox(TWinControl& parent) : TWinControl(new QCheckBox(parent.Widget())) {
-    box_ = static_cast<QCheckBox*>(Widget());
-    box_->setFocusPolicy(Qt::StrongFocus);
-    box_->setStyle(SharedStyle<CheckBoxStyle>());
-    QObject::connect(box_, &QCheckBox::toggled, [this] {
-        if (onClick_) {
-            onClick_(this);
-        }
-    });
+namespace {
+
+QCheckBox* BoxOf(const TCheckBox& box) {
+    return WidgetAs<QCheckBox>(box);
+}
+
+} // namespace
+
+TCheckBox::TCheckBox(TWinControl& parent) : TWinControl(NewPeer(new QCheckBox(Widget(parent)))) {
+    QCheckBox* box = BoxOf(*this);
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->setStyle(SharedStyle<CheckBoxStyle>());
+    QObject::connect(box, &QCheckBox::toggled, [this] { Click(); });
 }
 
 std::string TCheckBox::Caption() const {
-    return ToStdString(box_->text());
+    return ToStdString(BoxOf(*this)->text());
 }
 
 void TCheckBox::SetCaption(const std::string& caption) {
     const QString value = ToQString(caption);
-    if (value != box_->text()) {
-        box_->setText(value);
+    if (value != BoxOf(*this)->text()) {
+        BoxOf(*this)->setText(value);
     }
 }
 
 bool TCheckBox::Checked() const {
-    return box_->isChecked();
+    return BoxOf(*this)->isChecked();
 }
 
 void TCheckBox::SetChecked(bool checked) {
-    box_->setChecked(checked);
+    BoxOf(*this)->setChecked(checked);
 }

@@ -1,6 +1,7 @@
 #include "platform/TControl.h"
 
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/ControlPeer.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
@@ -9,92 +10,87 @@
 namespace {
 // Marks the widgets of windowed controls, so that painted controls can be stacked below them.
 constexpr const char* WindowedProperty = "zahlorinWindowed";
-} // namespace
 
-struct TControl::TDestroyedConnection {
-    QMetaObject::Connection connection;
-};
-
-TControl::TControl(QWidget* widget, bool windowed)
-    : widget_(widget), destroyed_(std::make_unique<TDestroyedConnection>()) {
-    InstallAccessibility();
-    // The parent may delete the widget first (when the form goes); forget it then.
-    destroyed_->connection =
-        QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
-    widget_->setProperty(WindowedProperty, windowed);
-    PlaceInStack(windowed);
-    if (QWidget* parent = widget_->parentWidget()) {
-        if (parent->isVisible()) {
-            widget_->show();
-        }
-    }
-}
-
-TControl::~TControl() {
-    if (widget_) {
-        QObject::disconnect(destroyed_->connection);
-        QWidget* widget = widget_;
-        widget_ = nullptr;
-        delete widget;
-    }
-}
-
-void TControl::PlaceInStack(bool windowed) {
-    QWidget* parent = widget_->parentWidget();
+// A painted control goes below the windowed ones of its parent; a new widget is created on
+// top of its siblings already, which is where a windowed control belongs.
+void PlaceInStack(QWidget* widget, bool windowed) {
+    QWidget* parent = widget->parentWidget();
     if (windowed || !parent) {
-        return; // a new widget is created on top of its siblings already
+        return;
     }
     for (QObject* child : parent->children()) {
         auto* sibling = qobject_cast<QWidget*>(child);
-        if (sibling && sibling != widget_ && sibling->property(WindowedProperty).toBool()) {
-            widget_->stackUnder(sibling); // children() runs from bottom to top
+        if (sibling && sibling != widget && sibling->property(WindowedProperty).toBool()) {
+            widget->stackUnder(sibling); // children() runs from bottom to top
             return;
         }
     }
 }
 
+} // namespace
+
+TControl::TControl(std::unique_ptr<TControlPeer> peer, bool windowed) : peer_(std::move(peer)) {
+    InstallAccessibility();
+    QWidget* widget = peer_->Widget();
+    widget->setProperty(WindowedProperty, windowed);
+    PlaceInStack(widget, windowed);
+    if (QWidget* parent = widget->parentWidget()) {
+        if (parent->isVisible()) {
+            widget->show();
+        }
+    }
+}
+
+TControl::~TControl() = default;
+
+void TControl::Invalidate() {
+    if (QWidget* widget = peer_->Widget()) {
+        widget->update();
+    }
+}
+
 std::string TControl::Name() const {
-    return ToStdString(widget_->objectName());
+    return ToStdString(peer_->Widget()->objectName());
 }
 void TControl::SetName(const std::string& name) {
-    widget_->setObjectName(ToQString(name));
+    peer_->Widget()->setObjectName(ToQString(name));
 }
 
 int TControl::Left() const {
-    return widget_->x();
+    return peer_->Widget()->x();
 }
 int TControl::Top() const {
-    return widget_->y();
+    return peer_->Widget()->y();
 }
 int TControl::Width() const {
-    return widget_->width();
+    return peer_->Widget()->width();
 }
 int TControl::Height() const {
-    return widget_->height();
+    return peer_->Widget()->height();
 }
 void TControl::SetLeft(int left) {
-    widget_->move(left, widget_->y());
-    NotifyCoverChanged(widget_);
+    peer_->Widget()->move(left, peer_->Widget()->y());
+    NotifyCoverChanged(peer_->Widget());
 }
 void TControl::SetTop(int top) {
-    widget_->move(widget_->x(), top);
-    NotifyCoverChanged(widget_);
+    peer_->Widget()->move(peer_->Widget()->x(), top);
+    NotifyCoverChanged(peer_->Widget());
 }
 void TControl::SetWidth(int width) {
-    widget_->resize(width, widget_->height());
-    NotifyCoverChanged(widget_);
+    peer_->Widget()->resize(width, peer_->Widget()->height());
+    NotifyCoverChanged(peer_->Widget());
 }
 void TControl::SetHeight(int height) {
-    widget_->resize(widget_->width(), height);
-    NotifyCoverChanged(widget_);
+    peer_->Widget()->resize(peer_->Widget()->width(), height);
+    NotifyCoverChanged(peer_->Widget());
 }
 void TControl::SetBounds(int left, int top, int width, int height) {
-    widget_->setGeometry(left, top, width, height);
-    NotifyCoverChanged(widget_);
+    peer_->Widget()->setGeometry(left, top, width, height);
+    NotifyCoverChanged(peer_->Widget());
 }
 
 bool TControl::Visible() const {
-    return !widget_->isHidden();
+    return !peer_->Widget()->isHidden();
 }
 
 void TControl::SetVisible(bool visible) {
@@ -103,40 +99,40 @@ void TControl::SetVisible(bool visible) {
     }
     if (!visible) {
         // Qt would pass the focus on to the next control; a hidden control leaves it on the window.
-        QWidget* window = widget_->window();
+        QWidget* window = peer_->Widget()->window();
         QWidget* focus = window->focusWidget();
-        if (focus && (focus == widget_ || widget_->isAncestorOf(focus))) {
+        if (focus && (focus == peer_->Widget() || peer_->Widget()->isAncestorOf(focus))) {
             window->setFocus(Qt::OtherFocusReason);
         }
     }
-    widget_->setVisible(visible);
-    NotifyCoverChanged(widget_);
+    peer_->Widget()->setVisible(visible);
+    NotifyCoverChanged(peer_->Widget());
 }
 
 bool TControl::Enabled() const {
-    return !widget_->testAttribute(Qt::WA_ForceDisabled);
+    return !peer_->Widget()->testAttribute(Qt::WA_ForceDisabled);
 }
 void TControl::SetEnabled(bool enabled) {
-    widget_->setEnabled(enabled);
+    peer_->Widget()->setEnabled(enabled);
 }
 
 std::string TControl::Hint() const {
-    return ToStdString(widget_->toolTip());
+    return ToStdString(peer_->Widget()->toolTip());
 }
 
 void TControl::SetHint(const std::string& hint) {
-    widget_->setToolTip(ToQString(hint));
-    widget_->setAccessibleDescription(ToQString(hint));
+    peer_->Widget()->setToolTip(ToQString(hint));
+    peer_->Widget()->setAccessibleDescription(ToQString(hint));
 }
 
 void TControl::SetCursor(TCursor cursor) {
-    widget_->setCursor(ToQtCursor(cursor));
+    peer_->Widget()->setCursor(ToQtCursor(cursor));
 }
 
 void TControl::SetFont(const TFont& font) {
     font_ = font;
-    widget_->setFont(ToQFont(font));
-    QPalette palette = widget_->palette();
+    peer_->Widget()->setFont(ToQFont(font));
+    QPalette palette = peer_->Widget()->palette();
     const QColor color = ToQColor(font.Color);
     // The disabled colours stay the style's, so a disabled control still looks greyed out.
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -144,16 +140,16 @@ void TControl::SetFont(const TFont& font) {
         palette.setColor(group, QPalette::Text, color);
         palette.setColor(group, QPalette::ButtonText, color);
     }
-    widget_->setPalette(palette);
+    peer_->Widget()->setPalette(palette);
 }
 
 void TControl::SetAccessibleName(const std::string& name) {
-    widget_->setAccessibleName(ToQString(name));
+    peer_->Widget()->setAccessibleName(ToQString(name));
 }
 
 void TControl::SetAccessibleDescription(const std::string& description) {
     const QString value = ToQString(description);
-    if (value != widget_->accessibleDescription()) {
-        widget_->setAccessibleDescription(value); // tells screen readers of the change
+    if (value != peer_->Widget()->accessibleDescription()) {
+        peer_->Widget()->setAccessibleDescription(value); // tells screen readers of the change
     }
 }

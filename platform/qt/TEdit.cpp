@@ -1,39 +1,46 @@
 #include "platform/TEdit.h"
 
+#include "platform/qt/ControlPeer.h"
 #include "platform/qt/EditWidget.h"
 #include "platform/qt/QtConvert.h"
 
-TEdit::TEdit(TWinControl& parent) : TWinControl(new EditWidget(parent.Widget())) {
-    edit_ = static_cast<EditWidget*>(Widget());
-    edit_->Sender = this;
-    edit_->setFocusPolicy(Qt::StrongFocus);
+namespace {
+
+EditWidget* EditOf(const TEdit& edit) {
+    return WidgetAs<EditWidget>(edit);
+}
+
+} // namespace
+
+TEdit::TEdit(TWinControl& parent) : TWinControl(NewPeer(new EditWidget(Widget(parent)))) {
+    EditWidget* edit = EditOf(*this);
+    edit->Owner = this;
+    edit->setFocusPolicy(Qt::StrongFocus);
 }
 
 std::string TEdit::Text() const {
-    return ToStdString(edit_->text());
+    return ToStdString(EditOf(*this)->text());
 }
 
 void TEdit::SetText(const std::string& text) {
+    EditWidget* edit = EditOf(*this);
     const QString value = ToQString(text);
-    if (value != edit_->text()) {
-        edit_->setText(value);
+    if (value != edit->text()) {
+        edit->setText(value);
     }
 }
 
 void TEdit::Clear() {
-    edit_->clear();
+    EditOf(*this)->clear();
 }
 
 void TEdit::SetMaxLength(int maxLength) {
-    edit_->setMaxLength(maxLength);
+    EditOf(*this)->setMaxLength(maxLength);
 }
 
 void TEdit::SetColor(TColor color) {
-    QPalette palette = edit_->palette();
+    EditWidget* edit = EditOf(*this);
+    QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, ToQColor(color));
-    edit_->setPalette(palette);
-}
-
-void TEdit::SetOnKeyPress(TKeyPressEvent handler) {
-    edit_->OnKeyPress = std::move(handler);
+    edit->setPalette(palette);
 }

@@ -1,76 +1,59 @@
 #include "platform/TForm.h"
 
+#include "platform/qt/ControlPeer.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/QtConvert.h"
 
-TForm::TForm() : TWinControl(new FormWidget()) {
-    window_ = static_cast<FormWidget*>(Widget());
-    window_->OnShow = [this] { Shown(); };
+namespace {
+
+FormWidget* WindowOf(const TForm& form) {
+    return WidgetAs<FormWidget>(form);
+}
+
+} // namespace
+
+TForm::TForm() : TWinControl(NewPeer(new FormWidget())) {
+    WindowOf(*this)->Owner = this;
     SetFont(TFont{});
 }
 
-TForm::~TForm() {
-    // Children first: later controls may live inside earlier ones (panels).
-    while (!components_.empty()) {
-        components_.pop_back();
-    }
-}
-
 std::string TForm::Caption() const {
-    return ToStdString(window_->windowTitle());
+    return ToStdString(WindowOf(*this)->windowTitle());
 }
 void TForm::SetCaption(const std::string& caption) {
-    window_->setWindowTitle(ToQString(caption));
+    WindowOf(*this)->setWindowTitle(ToQString(caption));
 }
 
 void TForm::SetClientSize(int width, int height) {
-    window_->setFixedSize(width, height);
+    WindowOf(*this)->setFixedSize(width, height);
 }
 int TForm::ClientWidth() const {
-    return window_->width();
+    return WindowOf(*this)->width();
 }
 int TForm::ClientHeight() const {
-    return window_->height();
+    return WindowOf(*this)->height();
 }
 
 void TForm::SetPosition(TPosition position) {
-    window_->CenterOnScreen = position == poScreenCenter;
+    WindowOf(*this)->CenterOnScreen = position == poScreenCenter;
 }
 
 void TForm::SetColor(TColor color) {
-    QPalette palette = window_->palette();
+    FormWidget* window = WindowOf(*this);
+    QPalette palette = window->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
-    window_->setPalette(palette);
+    window->setPalette(palette);
 }
 
 void TForm::Show() {
-    window_->show();
+    WindowOf(*this)->show();
 }
 void TForm::Close() {
-    window_->close();
-}
-
-void TForm::Shown() {
-    if (!shownBefore_ && activeControl_) {
-        activeControl_->SetFocus();
-    }
-    shownBefore_ = true;
-    if (onShow_) {
-        onShow_(this);
-    }
+    WindowOf(*this)->close();
 }
 
 void TForm::SetTabOrder(const std::vector<TWinControl*>& order) {
     for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+        QWidget::setTabOrder(Widget(*order[i - 1]), Widget(*order[i]));
     }
-}
-
-TControl* TForm::FindComponent(const std::string& name) const {
-    for (const auto& control : components_) {
-        if (control->Name() == name) {
-            return control.get();
-        }
-    }
-    return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "platform/TLabel.h"
 
 #include "platform/TWinControl.h"
+#include "platform/qt/ControlPeer.h"
 #include "platform/qt/LabelWidget.h"
 #include "platform/qt/QtConvert.h"
 
@@ -8,12 +9,20 @@
 #include <algorithm>
 #include <cmath>
 
-TLabel::TLabel(TWinControl& parent) : TControl(new LabelWidget(parent.Widget()), false) {
-    label_ = static_cast<QLabel*>(Widget());
-    label_->setTextFormat(Qt::PlainText);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_->setMargin(0);
-    label_->setIndent(0);
+namespace {
+
+QLabel* LabelOf(const TLabel& label) {
+    return WidgetAs<QLabel>(label);
+}
+
+} // namespace
+
+TLabel::TLabel(TWinControl& parent) : TControl(NewPeer(new LabelWidget(Widget(parent))), false) {
+    QLabel* label = LabelOf(*this);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMargin(0);
+    label->setIndent(0);
     SetTransparent(true);
 }
 
@@ -22,13 +31,13 @@ void TLabel::SetCaption(const std::string& caption) {
         return;
     }
     caption_ = caption;
-    label_->setText(ToQString(caption));
+    LabelOf(*this)->setText(ToQString(caption));
     AdjustSize();
 }
 
 void TLabel::SetLabelFor(TControl& control) {
     // The buddy carries the relation; without an "&" in the caption it adds no accelerator.
-    label_->setBuddy(control.Widget());
+    LabelOf(*this)->setBuddy(Widget(control));
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
@@ -43,17 +52,18 @@ void TLabel::SetAlignment(TAlignment alignment) {
     } else if (alignment == taRightJustify) {
         horizontal = Qt::AlignRight;
     }
-    label_->setAlignment(horizontal | Qt::AlignTop);
+    LabelOf(*this)->setAlignment(horizontal | Qt::AlignTop);
 }
 
 void TLabel::SetTransparent(bool transparent) {
-    label_->setAutoFillBackground(!transparent);
+    LabelOf(*this)->setAutoFillBackground(!transparent);
 }
 
 void TLabel::SetColor(TColor color) {
-    QPalette palette = label_->palette();
+    QLabel* label = LabelOf(*this);
+    QPalette palette = label->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
-    label_->setPalette(palette);
+    label->setPalette(palette);
 }
 
 void TLabel::SetFont(const TFont& font) {
@@ -67,8 +77,9 @@ void TLabel::AdjustSize() {
     }
     // The width follows the text; the height only grows to the line height, so the design
     // heights (set for the design's font metrics) stay.
-    const QFontMetricsF metrics(label_->font());
-    const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(label_->text())));
-    const int height = std::max(label_->height(), static_cast<int>(std::ceil(metrics.height())));
-    label_->resize(width, height);
+    QLabel* label = LabelOf(*this);
+    const QFontMetricsF metrics(label->font());
+    const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(label->text())));
+    const int height = std::max(label->height(), static_cast<int>(std::ceil(metrics.height())));
+    label->resize(width, height);
 }

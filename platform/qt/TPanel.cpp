@@ -1,48 +1,56 @@
 #include "platform/TPanel.h"
 
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/ControlPeer.h"
 #include "platform/qt/PanelWidget.h"
 #include "platform/qt/QtConvert.h"
 
-TPanel::TPanel(TWinControl& parent) : TWinControl(new PanelWidget(parent.Widget())) {
-    panel_ = static_cast<PanelWidget*>(Widget());
+namespace {
+
+PanelWidget* PanelOf(const TPanel& panel) {
+    return WidgetAs<PanelWidget>(panel);
 }
+
+} // namespace
+
+TPanel::TPanel(TWinControl& parent) : TWinControl(NewPeer(new PanelWidget(Widget(parent)))) {}
 
 void TPanel::SetCaption(const std::string& caption) {
     if (caption == caption_) {
         return;
     }
     caption_ = caption;
-    panel_->Caption = ToQString(caption);
-    panel_->update();
+    PanelWidget* panel = PanelOf(*this);
+    panel->Caption = ToQString(caption);
+    panel->update();
     // Screen readers hear the caption as the name or, for a message panel, the description.
-    TellScreenReaders(panel_, {QAccessible::NameChanged, QAccessible::DescriptionChanged});
+    TellScreenReaders(panel, {QAccessible::NameChanged, QAccessible::DescriptionChanged});
 }
 
 void TPanel::SetAnnouncing() {
-    ::SetAnnouncing(panel_);
+    ::SetAnnouncing(PanelOf(*this));
 }
 
 void TPanel::Announce() {
-    ::Announce(panel_);
+    ::Announce(PanelOf(*this));
 }
 
 void TPanel::SetBorderStyle(TBorderStyle style) {
-    panel_->BorderStyle = style;
-    panel_->update();
+    PanelOf(*this)->BorderStyle = style;
+    PanelOf(*this)->update();
 }
 
 void TPanel::SetBevelOuter(TBevelCut cut) {
-    panel_->BevelOuter = cut;
-    panel_->update();
+    PanelOf(*this)->BevelOuter = cut;
+    PanelOf(*this)->update();
 }
 
 void TPanel::SetBevelInner(TBevelCut cut) {
-    panel_->BevelInner = cut;
-    panel_->update();
+    PanelOf(*this)->BevelInner = cut;
+    PanelOf(*this)->update();
 }
 
 void TPanel::SetBevelWidth(int width) {
-    panel_->BevelWidth = width;
-    panel_->update();
+    PanelOf(*this)->BevelWidth = width;
+    PanelOf(*this)->update();
 }

@@ -1,46 +1,53 @@
 #include "platform/TSRGradient.h"
 
 #include "platform/TWinControl.h"
+#include "platform/qt/ControlPeer.h"
 #include "platform/qt/GradientWidget.h"
 
-TSRGradient::TSRGradient(TWinControl& parent)
-    : TControl(new GradientWidget(parent.Widget()), false) {
-    gradient_ = static_cast<GradientWidget*>(Widget());
+namespace {
+
+GradientWidget* GradientOf(const TSRGradient& gradient) {
+    return WidgetAs<GradientWidget>(gradient);
 }
 
+} // namespace
+
+TSRGradient::TSRGradient(TWinControl& parent)
+    : TControl(NewPeer(new GradientWidget(Widget(parent))), false) {}
+
 TGradientStyle TSRGradient::Style() const {
-    return gradient_->Style();
+    return GradientOf(*this)->Style();
 }
 void TSRGradient::SetStyle(TGradientStyle style) {
-    gradient_->SetStyle(style);
+    GradientOf(*this)->SetStyle(style);
 }
 TStartColor TSRGradient::StartColor() const {
-    return gradient_->StartColor();
+    return GradientOf(*this)->StartColor();
 }
 void TSRGradient::SetStartColor(TStartColor color) {
-    gradient_->SetStartColor(color);
+    GradientOf(*this)->SetStartColor(color);
 }
 TEndColor TSRGradient::EndColor() const {
-    return gradient_->EndColor();
+    return GradientOf(*this)->EndColor();
 }
 void TSRGradient::SetEndColor(TEndColor color) {
-    gradient_->SetEndColor(color);
+    GradientOf(*this)->SetEndColor(color);
 }
 TGradientDirection TSRGradient::Direction() const {
-    return gradient_->Direction();
+    return GradientOf(*this)->Direction();
 }
 void TSRGradient::SetDirection(TGradientDirection direction) {
-    gradient_->SetDirection(direction);
+    GradientOf(*this)->SetDirection(direction);
 }
 int TSRGradient::StepWidth() const {
-    return gradient_->StepWidth();
+    return GradientOf(*this)->StepWidth();
 }
 void TSRGradient::SetStepWidth(int stepWidth) {
-    gradient_->SetStepWidth(stepWidth);
+    GradientOf(*this)->SetStepWidth(stepWidth);
 }
 bool TSRGradient::Buffered() const {
-    return gradient_->Buffered();
+    return GradientOf(*this)->Buffered();
 }
 void TSRGradient::SetBuffered(bool buffered) {
-    gradient_->SetBuffered(buffered);
+    GradientOf(*this)->SetBuffered(buffered);
 }

@@ -3,8 +3,14 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-TTimer::TTimer() : FTimer(std::make_unique<QTimer>()) {
-    QObject::connect(FTimer.get(), &QTimer::timeout, [this] {
+// The Qt side of a timer: a QTimer.
+class TTimerPeer {
+public:
+    QTimer timer;
+};
+
+TTimer::TTimer() : FPeer(std::make_unique<TTimerPeer>()) {
+    QObject::connect(&FPeer->timer, &QTimer::timeout, [this] {
         if (OnTimer)
             OnTimer(this);
     });
@@ -12,23 +18,13 @@ TTimer::TTimer() : FTimer(std::make_unique<QTimer>()) {
 
 TTimer::~TTimer() = default;
 
-void TTimer::SetInterval(unsigned Value) {
-    FInterval = Value;
-    Update();
-}
-
-void TTimer::SetEnabled(bool Value) {
-    FEnabled = Value;
-    Update();
-}
-
 bool TTimer::Active() const {
-    return FTimer->isActive();
+    return FPeer->timer.isActive();
 }
 
 void TTimer::Update() {
-    FTimer->stop();
+    FPeer->timer.stop();
     // Starting a QTimer without an application object only earns a warning.
     if (FEnabled && FInterval > 0 && QCoreApplication::instance() != nullptr)
-        FTimer->start(static_cast<int>(FInterval));
+        FPeer->timer.start(static_cast<int>(FInterval));
 }

@@ -1,11 +1,13 @@
 #include "platform/TWinControl.h"
 
-#include <QWidget>
+#include "platform/qt/ControlPeer.h"
+
+TWinControl::TWinControl(std::unique_ptr<TControlPeer> peer) : TControl(std::move(peer), true) {}
 
 void TWinControl::SetFocus() {
-    Widget()->setFocus(Qt::OtherFocusReason);
+    Widget(*this)->setFocus(Qt::OtherFocusReason);
 }
 
 bool TWinControl::Focused() const {
-    return Widget()->window()->focusWidget() == Widget();
+    return Widget(*this)->window()->focusWidget() == Widget(*this);
 }

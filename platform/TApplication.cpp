@@ -1,0 +1,7 @@
+#include "platform/TApplication.h"
+
+namespace {
+TApplication TheApplication;
+}
+
+TApplication* Application = &TheApplication;

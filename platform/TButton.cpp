@@ -1,0 +1,7 @@
+#include "platform/TButton.h"
+
+void TButton::Click() {
+    if (onClick_) {
+        onClick_(this);
+    }
+}

@@ -1,0 +1,7 @@
+#include "platform/TCheckBox.h"
+
+void TCheckBox::Click() {
+    if (onClick_) {
+        onClick_(this);
+    }
+}
