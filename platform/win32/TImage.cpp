@@ -32,8 +32,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<TControlPeer> TImage::MakePeer(TWinControl& parent, TImage& image) {
-    return std::make_unique<ImagePeer>(parent.Peer().Host(), image);
+TImage::TImage(TWinControl& parent)
+    : TControl(std::make_unique<ImagePeer>(parent.Peer().Host(), *this), false) {
+    Connect();
 }
 
 void TImage::Redraw(bool) {

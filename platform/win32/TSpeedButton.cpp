@@ -54,8 +54,9 @@ SpeedButtonPeer& PeerOf(TSpeedButton& button) {
 
 } // namespace
 
-std::unique_ptr<TControlPeer> TSpeedButton::MakePeer(TWinControl& parent, TSpeedButton& button) {
-    return std::make_unique<SpeedButtonPeer>(parent.Peer().Host(), button);
+TSpeedButton::TSpeedButton(TWinControl& parent)
+    : TControl(std::make_unique<SpeedButtonPeer>(parent.Peer().Host(), *this), false) {
+    Connect();
 }
 
 void TSpeedButton::SetShortcut(const std::string& key) {
