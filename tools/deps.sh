@@ -36,3 +36,9 @@ ZAHLORIN_RUN_PACKAGES=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev fonts-lib
 ZAHLORIN_TEST_PACKAGES=(libgtest-dev libgmock-dev libgif-dev libbenchmark-dev xvfb xauth xdotool
     x11-utils clang-14 libfuzzer-14-dev libclang-rt-14-dev desktop-file-utils appstream hyperfine
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 debhelper dpkg-dev lintian libjpeg-dev)
+
+# What the Windows build (tools/windows/build.sh) and its tests under Wine need: the mingw-w64
+# cross compilers, Debian's GoogleTest source, dpkg-source for libjpeg-turbo's source package,
+# Wine with Xvfb, the Liberation fonts that stand in for the design's Windows fonts.
+ZAHLORIN_WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest dpkg-dev
+    wine wine64 xvfb xauth fonts-liberation2)
