@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
-// The application object: the Qt application, its forms and its message loop. The first
+// The backend's side of the application: its connection to the desktop and event loop.
+class TApplicationPeer;
+
+// The application object: the backend's application, its forms and its message loop. The first
 // form created is the main window; closing it ends Run. The command line is not read. A
 // display that is missing or cannot be opened ends the program with one line on the
 // standard error stream and exit status 1.
@@ -32,8 +35,9 @@ public:
     // which must outlive the application object.
     void SetIcon(std::span<const std::uint8_t> png);
 
-    // Reports an error that nobody caught, such as a picture that cannot be drawn, on the
-    // standard error stream as "zahlorin: <message>". The program goes on.
+    // Reports an error that nobody caught, such as a picture that cannot be drawn: on Linux
+    // on the standard error stream as "zahlorin: <message>", on Windows in a message box.
+    // The program goes on.
     void ShowException(const Exception& error);
 
     template <class T> void CreateForm(T*& reference) {
@@ -43,12 +47,11 @@ public:
     }
 
     // Shows the main window and runs the message loop until it is closed, then frees the
-    // forms and the Qt application.
+    // forms and the backend's application.
     void Run();
 
 private:
-    struct QtState;
-    std::unique_ptr<QtState> qt_;
+    std::unique_ptr<TApplicationPeer> peer_;
     std::vector<std::unique_ptr<TForm>> forms_;
     std::string title_;
     std::string desktopFileName_;

@@ -1,22 +1,15 @@
 #include "platform/TBitmap.h"
 
+#include "platform/BmpReader.h"
 #include "platform/ByteOrder.h"
+#include "platform/GdiBitmaps.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
-#include "platform/TCanvas.h"
 #include "platform/TMemoryStream.h"
-#include "platform/qt/BmpReader.h"
-#include "platform/qt/GdiBitmaps.h"
-#include "platform/qt/ImageDecoding.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,28 +17,112 @@ namespace {
 
 // BITMAPFILEHEADER: +0 "BM", +2 file size (u32), +6 two reserved u16, +10 offset of pixels.
 constexpr std::int64_t FileHeaderSize = 14;
+constexpr std::int64_t InfoHeaderSize = 40;
 
-TPaletteEntries EntriesOf(const QImage& Image) {
+TPaletteEntries EntriesOf(const TPixels& Pixels) {
     TPaletteEntries Entries{};
-    const QList<QRgb> Table = Image.colorTable();
-    for (qsizetype i = 0; i < Table.size() && i < 256; ++i)
-        Entries[static_cast<std::size_t>(i)] = Table[i];
+    const TPixels::TColorTable& Table = Pixels.ColorTable();
+    std::copy_n(Table.begin(), std::min<std::size_t>(Table.size(), Entries.size()),
+                Entries.begin());
     return Entries;
 }
 
-void ApplyPalette(QImage& Image, HPALETTE Palette) {
-    if (Palette == 0 || Image.format() != QImage::Format_Indexed8)
-        return;
+// New pixels with the palette's entries as colour table; none when nothing changes.
+std::shared_ptr<const TPixels> WithPalette(const std::shared_ptr<const TPixels>& Pixels,
+                                           HPALETTE Palette) {
+    if (Palette == 0 || !Pixels || Pixels->Bits() != 8)
+        return Pixels;
     const TPaletteEntries Entries = GetPaletteEntries(Palette);
-    QList<QRgb> Table(Image.colorCount() > 0 ? Image.colorCount() : 256);
-    for (qsizetype i = 0; i < Table.size(); ++i)
-        Table[i] = Entries[static_cast<std::size_t>(i)];
-    Image.setColorTable(Table);
+    const std::size_t Count = Pixels->ColorTable().empty() ? 256 : Pixels->ColorTable().size();
+    auto Result = Pixels->Copy(Pixels->Width(), Pixels->Height());
+    Result->SetColorTable(std::make_shared<const TPixels::TColorTable>(
+        Entries.begin(),
+        Entries.begin() + static_cast<std::ptrdiff_t>(std::min(Count, Entries.size()))));
+    return Result;
+}
+
+// Drawing looks each pixel up in the colour table, so a file whose pixels name entries past
+// its table would make it read past the table. Such an image gets black entries up to its
+// highest index; the pixels of a sound file all lie within its table and are not touched.
+std::shared_ptr<const TPixels> WithWholeColourTable(std::shared_ptr<const TPixels> Pixels) {
+    // With all 256 entries (as every GIF frame has) no pixel can name one past the table.
+    if (!Pixels || Pixels->Bits() != 8 || Pixels->ColorTable().size() >= 256)
+        return Pixels;
+    int Highest = 0;
+    for (int Row = 0; Row < Pixels->Height(); ++Row) {
+        const std::uint8_t* Line = Pixels->Row(Row);
+        Highest = std::max<int>(Highest, *std::max_element(Line, Line + Pixels->Width()));
+    }
+    if (Highest < static_cast<int>(Pixels->ColorTable().size()))
+        return Pixels;
+    TPixels::TColorTable Table = Pixels->ColorTable();
+    Table.resize(static_cast<std::size_t>(Highest) + 1, 0xFF000000u);
+    auto Whole = Pixels->Copy(Pixels->Width(), Pixels->Height());
+    Whole->SetColorTable(std::make_shared<const TPixels::TColorTable>(std::move(Table)));
+    return Whole;
+}
+
+void PutLE16(std::uint8_t* At, std::uint32_t Value) {
+    At[0] = static_cast<std::uint8_t>(Value);
+    At[1] = static_cast<std::uint8_t>(Value >> 8);
+}
+
+void PutLE32(std::uint8_t* At, std::uint32_t Value) {
+    PutLE16(At, Value);
+    PutLE16(At + 2, Value >> 16);
+}
+
+// An uncompressed bottom-up BMP file: 8 bits with the colour table, or 24 bits for 32.
+std::vector<std::uint8_t> BmpFile(const TPixels& Pixels) {
+    const bool Indexed = Pixels.Bits() == 8;
+    const std::size_t Colours = Indexed ? Pixels.ColorTable().size() : 0;
+    const auto Width = static_cast<std::size_t>(Pixels.Width());
+    const std::size_t Stride = ((Indexed ? Width : Width * 3) + 3) & ~std::size_t{3};
+    const std::size_t PixelsAt = FileHeaderSize + InfoHeaderSize + 4 * Colours;
+    const std::size_t Size = PixelsAt + Stride * static_cast<std::size_t>(Pixels.Height());
+    std::vector<std::uint8_t> File(Size, 0);
+    std::uint8_t* P = File.data();
+    P[0] = 'B';
+    P[1] = 'M';
+    PutLE32(P + 2, static_cast<std::uint32_t>(Size));
+    PutLE32(P + 10, static_cast<std::uint32_t>(PixelsAt));
+    PutLE32(P + 14, InfoHeaderSize);
+    PutLE32(P + 18, static_cast<std::uint32_t>(Pixels.Width()));
+    PutLE32(P + 22, static_cast<std::uint32_t>(Pixels.Height()));
+    PutLE16(P + 26, 1);
+    PutLE16(P + 28, Indexed ? 8 : 24);
+    PutLE32(P + 34, static_cast<std::uint32_t>(Size - PixelsAt));
+    PutLE32(P + 38, 2835); // 72 dots per inch
+    PutLE32(P + 42, 2835);
+    PutLE32(P + 46, static_cast<std::uint32_t>(Colours));
+    PutLE32(P + 50, static_cast<std::uint32_t>(Colours));
+    for (std::size_t i = 0; i < Colours; ++i) {
+        const std::uint32_t Entry = Pixels.ColorTable()[i];
+        std::uint8_t* At = P + FileHeaderSize + InfoHeaderSize + 4 * i;
+        At[0] = static_cast<std::uint8_t>(Entry);
+        At[1] = static_cast<std::uint8_t>(Entry >> 8);
+        At[2] = static_cast<std::uint8_t>(Entry >> 16);
+    }
+    for (int Y = 0; Y < Pixels.Height(); ++Y) {
+        std::uint8_t* Out =
+            P + PixelsAt + Stride * static_cast<std::size_t>(Pixels.Height() - 1 - Y);
+        if (Indexed) {
+            std::memcpy(Out, Pixels.Row(Y), Width);
+            continue;
+        }
+        const auto* In = reinterpret_cast<const std::uint32_t*>(Pixels.Row(Y));
+        for (std::size_t X = 0; X < Width; ++X, Out += 3) {
+            Out[0] = static_cast<std::uint8_t>(In[X]);
+            Out[1] = static_cast<std::uint8_t>(In[X] >> 8);
+            Out[2] = static_cast<std::uint8_t>(In[X] >> 16);
+        }
+    }
+    return File;
 }
 
 } // namespace
 
-TBitmap::TBitmap() : FImage(std::make_unique<QImage>()) {}
+TBitmap::TBitmap() = default;
 
 TBitmap::~TBitmap() {
     FreePalette();
@@ -55,26 +132,20 @@ void TBitmap::Assign(TGraphic* Source) {
     if (Source == this)
         return;
     if (auto* Bitmap = dynamic_cast<TBitmap*>(Source)) {
-        SetImage(*Bitmap->FImage);
+        SetPixels(Bitmap->FPixels);
         return;
     }
     TGraphic::Assign(Source);
 }
 
-void TBitmap::Draw(TCanvas& Canvas, const TRect& Rect) {
-    if (FImage->isNull())
-        return;
-    Canvas.Painter().drawImage(QRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()), *FImage);
-}
-
 bool TBitmap::GetEmpty() {
-    return FImage->isNull();
+    return !FPixels;
 }
 int TBitmap::GetHeight() {
-    return FImage->isNull() ? FEmptyHeight : FImage->height();
+    return FPixels ? FPixels->Height() : FEmptyHeight;
 }
 int TBitmap::GetWidth() {
-    return FImage->isNull() ? FEmptyWidth : FImage->width();
+    return FPixels ? FPixels->Width() : FEmptyWidth;
 }
 
 void TBitmap::SetHeight(int Value) {
@@ -91,61 +162,34 @@ void TBitmap::Resize(int Width, int Height) {
         return;
     if (Width <= 0 || Height <= 0) {
         // No image has a zero side; the sizes are kept until both are set.
-        SetImage(QImage());
+        SetPixels(nullptr);
         FEmptyWidth = std::max(Width, 0);
         FEmptyHeight = std::max(Height, 0);
         return;
     }
-    if (FImage->isNull()) {
-        QImage Blank(Width, Height, QImage::Format_RGB32);
-        Blank.fill(0);
-        SetImage(Blank);
-        return;
+    try {
+        if (!FPixels)
+            SetPixels(std::make_shared<const TPixels>(Width, Height, 32));
+        else
+            SetPixels(FPixels->Copy(Width, Height));
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory(PlatformText(TPlatformText::OutOfMemory));
     }
-    SetImage(FImage->copy(0, 0, Width, Height));
 }
 
 HPALETTE TBitmap::GetPalette() {
-    if (FPalette == 0 && FImage->colorCount() > 0)
-        FPalette = CreatePalette(EntriesOf(*FImage));
+    if (FPalette == 0 && ColorTableSize() > 0)
+        FPalette = CreatePalette(EntriesOf(*FPixels));
     return FPalette;
 }
 
 void TBitmap::SetPalette(HPALETTE Value) {
     if (Value == FPalette)
         return;
-    QImage Image = *FImage;
-    ApplyPalette(Image, Value);
-    SetImage(Image);
+    SetPixels(WithPalette(FPixels, Value));
     FPalette = Value;
     SetPaletteModified(true);
 }
-
-namespace {
-
-// Qt draws an indexed image by looking each pixel up in its colour table without a bound
-// check, so a file whose pixels name entries past its table (Qt's reader takes such files)
-// would make drawing read past the table. Such an image gets black entries up to its
-// highest index; the pixels of a sound file all lie within its table and are not touched.
-QImage WithWholeColourTable(QImage Image) {
-    // With all 256 entries (as every GIF frame has) no pixel can name one past the table.
-    if (Image.format() != QImage::Format_Indexed8 || Image.colorCount() >= 256)
-        return Image;
-    int Highest = 0;
-    for (int Row = 0; Row < Image.height(); ++Row) {
-        const uchar* Line = Image.constScanLine(Row);
-        Highest = std::max<int>(Highest, *std::max_element(Line, Line + Image.width()));
-    }
-    if (Highest < Image.colorCount())
-        return Image;
-    QList<QRgb> Table = Image.colorTable();
-    while (Table.size() <= Highest)
-        Table.append(qRgb(0, 0, 0));
-    Image.setColorTable(Table);
-    return Image;
-}
-
-} // namespace
 
 void TBitmap::LoadFromStream(TStream& Stream) {
     try {
@@ -181,11 +225,12 @@ void TBitmap::ReadBmp(TStream& Stream) {
         Bytes = Copy.data();
     }
     const std::span<const std::uint8_t> File{Bytes, FileSize};
-    std::optional<QImage> Plain = ReadPlainBmp(File);
-    const QImage Image = WithWholeColourTable(Plain ? std::move(*Plain) : DecodeImage(File, "BMP"));
-    if (Image.isNull())
+    std::unique_ptr<TPixels> Pixels = ReadPlainBmp(File);
+    if (!Pixels)
+        Pixels = ReadOtherBmp(File);
+    if (!Pixels)
         throw EInvalidGraphic(PlatformText(TPlatformText::InvalidBitmap));
-    SetImage(Image);
+    SetPixels(std::move(Pixels));
 }
 
 void TBitmap::LoadFromMemoryStream(TMemoryStream& Stream) {
@@ -194,8 +239,8 @@ void TBitmap::LoadFromMemoryStream(TMemoryStream& Stream) {
     constexpr std::int64_t AdoptFrom = 64 * 1024;
     if (Stream.Position() == 0 && Stream.Size() >= AdoptFrom) {
         try {
-            if (std::optional<QImage> Image = AdoptPlainBmp(Stream)) {
-                SetImage(*Image);
+            if (std::unique_ptr<TPixels> Pixels = AdoptPlainBmp(Stream)) {
+                SetPixels(std::move(Pixels));
                 return;
             }
         } catch (const std::bad_alloc&) {
@@ -206,56 +251,53 @@ void TBitmap::LoadFromMemoryStream(TMemoryStream& Stream) {
 }
 
 void TBitmap::SaveToStream(TStream& Stream) {
-    QByteArray Bytes;
-    QBuffer Buffer(&Bytes);
-    Buffer.open(QIODevice::WriteOnly);
-    if (!FImage->isNull())
-        FImage->save(&Buffer, "BMP");
-    Stream.WriteBuffer(Bytes.constData(), Bytes.size());
+    if (!FPixels)
+        return;
+    const std::vector<std::uint8_t> File = BmpFile(*FPixels);
+    Stream.WriteBuffer(File.data(), static_cast<std::int64_t>(File.size()));
 }
 
 void TBitmap::LoadFromClipboardFormat(TClipboardFormat Format, THandle Data, HPALETTE Palette) {
     if (Format != CF_BITMAP)
         throw EInvalidGraphic(PlatformText(TPlatformText::UnsupportedClipboardFormat));
-    QImage Image = BitmapHandleImage(Data);
-    if (Image.isNull())
+    std::shared_ptr<const TPixels> Pixels = BitmapHandlePixels(Data);
+    if (!Pixels)
         throw EInvalidGraphic(PlatformText(TPlatformText::InvalidBitmap));
-    ApplyPalette(Image, Palette);
-    SetImage(Image);
+    SetPixels(WithPalette(Pixels, Palette));
 }
 
 void TBitmap::SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data, HPALETTE& Palette) {
     Format = CF_BITMAP;
-    Data = CreateBitmapHandle(*FImage);
-    Palette = FImage->colorCount() > 0 ? CreatePalette(EntriesOf(*FImage)) : 0;
+    Data = CreateBitmapHandle(FPixels);
+    Palette = ColorTableSize() > 0 ? CreatePalette(EntriesOf(*FPixels)) : 0;
 }
 
 int TBitmap::BitsPerPixel() const {
-    return FImage->depth();
+    return FPixels ? FPixels->Bits() : 0;
 }
 
 const std::uint8_t* TBitmap::ScanLine(int Row) const {
-    return FImage->constScanLine(Row);
+    if (!FPixels || Row < 0 || Row >= FPixels->Height())
+        return nullptr;
+    return FPixels->Row(Row);
 }
 
 std::uint32_t TBitmap::ColorTableEntry(int Index) const {
-    return Index >= 0 && Index < FImage->colorCount() ? FImage->color(Index) : 0;
+    return Index >= 0 && Index < ColorTableSize()
+               ? FPixels->ColorTable()[static_cast<std::size_t>(Index)]
+               : 0;
 }
 
 int TBitmap::ColorTableSize() const {
-    return FImage->colorCount();
+    return FPixels ? static_cast<int>(FPixels->ColorTable().size()) : 0;
 }
 
 std::int64_t TBitmap::ImageKey() const {
-    return FImage->cacheKey();
+    return FPixels ? FPixels->Key() : 0;
 }
 
-const QImage& TBitmap::Image() const {
-    return *FImage;
-}
-
-void TBitmap::SetImage(const QImage& Image) {
-    *FImage = Image;
+void TBitmap::SetPixels(std::shared_ptr<const TPixels> Pixels) {
+    FPixels = WithWholeColourTable(std::move(Pixels));
     FEmptyWidth = 0;
     FEmptyHeight = 0;
     FreePalette();

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "platform/TGraphic.h"
+#include "platform/TPixels.h"
 
 #include <cstdint>
 #include <memory>
 
-class QImage;
 class TMemoryStream;
 
-// A picture held as a Qt image. Assign shares the image (Qt's implicit sharing) instead of
-// copying pixels. LoadFromStream reads a Windows BMP image with Qt's own BMP reader; an
-// 8-bit BMP becomes an indexed image whose colour table is the BMP's.
+// A picture held as rows of pixels (see TPixels): 8 bits with a colour table, or 32 bits.
+// Assign shares the pixels instead of copying them. LoadFromStream reads a Windows BMP image;
+// an 8-bit BMP becomes an 8-bit image whose colour table is the BMP's, every other kind a
+// 32-bit image. Drawing is the backend's.
 class TBitmap : public TGraphic {
 public:
     static constexpr const char* StaticClassName = "TBitmap";
@@ -49,7 +50,7 @@ public:
     // table); the receiver deletes both with DeleteObject.
     void SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data, HPALETTE& Palette) override;
 
-    // Access without Qt types, for the tools and tests.
+    // The pixels, for the tools, tests and backends: 8 or 32 bits per pixel, 0 when empty.
     int BitsPerPixel() const;
     // Bytes of one row, top row 0; for an 8-bit image, one palette index per pixel.
     const std::uint8_t* ScanLine(int Row) const;
@@ -59,15 +60,18 @@ public:
     // Equal for two bitmaps that share one image.
     std::int64_t ImageKey() const;
 
-    const QImage& Image() const;
-    void SetImage(const QImage& Image);
+    // None while the bitmap is empty.
+    const std::shared_ptr<const TPixels>& Pixels() const { return FPixels; }
+    // Replaces the image (none empties the bitmap) and signals a change. An 8-bit image whose
+    // pixels name entries past its colour table gets black entries up to the highest one.
+    void SetPixels(std::shared_ptr<const TPixels> Pixels);
 
 private:
     void ReadBmp(TStream& Stream);
     void FreePalette();
     void Resize(int Width, int Height);
 
-    std::unique_ptr<QImage> FImage;
+    std::shared_ptr<const TPixels> FPixels;
     HPALETTE FPalette = 0;
     // The size asked for while the bitmap has no image (one side still 0).
     int FEmptyWidth = 0;

@@ -4,8 +4,6 @@
 
 #include <string>
 
-class QPushButton;
-
 // A push button. An "&" in the caption marks its keyboard accelerator (Alt+letter), which
 // clicks it like the mouse. It is never the window's default or cancel button, so Enter and
 // Escape reach the control that has the focus; Enter or Space on the focused button clicks it.
@@ -16,8 +14,9 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+    // Runs OnClick, as a click, the accelerator or Enter on the focused button does.
+    void Click();
 
 private:
-    QPushButton* button_;
     TNotifyEvent onClick_;
 };

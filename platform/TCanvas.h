@@ -2,24 +2,32 @@
 
 #include "platform/TRect.h"
 
-class QPainter;
+#include <memory>
+
+// The backend's side of a canvas: the surface it draws on.
+class TCanvasPeer;
 class TGraphic;
 
-// Drawing surface over a QPainter that the caller owns and keeps alive meanwhile.
+// A drawing surface that the backend makes over one of its own (a painter, a device
+// context) for as long as a paint lasts.
 class TCanvas {
 public:
     // How a picture's pixels combine with what is below; only plain copying is used here.
     enum TCopyMode { cmSrcCopy };
 
-    explicit TCanvas(QPainter& Painter) : FPainter(Painter) {}
+    explicit TCanvas(std::unique_ptr<TCanvasPeer> Peer);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
 
     // Draws Graphic scaled to Rect (through the graphic's own Draw).
     void StretchDraw(const TRect& Rect, TGraphic* Graphic);
     TCopyMode CopyMode() const { return FCopyMode; }
 
-    QPainter& Painter() { return FPainter; }
+    // For the backend: the surface behind the canvas.
+    TCanvasPeer& Peer() { return *FPeer; }
 
 private:
-    QPainter& FPainter;
+    std::unique_ptr<TCanvasPeer> FPeer;
     TCopyMode FCopyMode = cmSrcCopy;
 };

@@ -4,8 +4,6 @@
 
 #include <string>
 
-class QCheckBox;
-
 // A check box. OnClick runs after every change of its state, whether the user clicked it or
 // the program set Checked; writing the present state changes nothing and runs nothing.
 class TCheckBox : public TWinControl {
@@ -17,8 +15,9 @@ public:
     bool Checked() const;
     void SetChecked(bool checked);
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+    // Runs OnClick; the backend calls it after every change of the state.
+    void Click();
 
 private:
-    QCheckBox* box_;
     TNotifyEvent onClick_;
 };

@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 
-class QWidget;
+class Exception;
+// The backend's side of a control (a widget or window, or what paints a graphic control).
+class TControlPeer;
 
-// Base of every control: one Qt widget behind the control's VCL-style operations.
+// Base of every control: the control's VCL-style operations over a peer of the backend.
 //
-// A subclass creates its widget with the parent control's Widget() as Qt parent and hands
-// it to this constructor. Windowed controls (buttons, edit boxes, panels, check boxes) always
+// A subclass makes its peer inside the parent control's and hands it to this constructor.
+// Windowed controls (buttons, edit boxes, panels, check boxes) always
 // lie above the controls that are painted on the parent's surface (labels, images, picture
 // buttons); the constructor keeps that stacking for whatever order the
 // controls are created in, and among each kind later controls lie above earlier ones.
@@ -22,7 +24,8 @@ class TControl : public TObject {
 public:
     ~TControl() override;
 
-    QWidget* Widget() const { return widget_; }
+    // For the backend: what stands behind the control.
+    TControlPeer& Peer() const { return *peer_; }
 
     std::string Name() const;
     void SetName(const std::string& name);
@@ -59,18 +62,17 @@ public:
     // What a screen reader says about the control beyond its name; replaces the hint there.
     void SetAccessibleDescription(const std::string& description);
 
+    // Repaints the control soon (from the event loop).
+    void Invalidate();
+    // Reports an error raised while the control painted or handled an event, such as a
+    // picture that cannot be drawn, through Application->ShowException. The program goes on.
+    void ReportError(const Exception& error);
+
 protected:
-    TControl(QWidget* widget, bool windowed);
+    TControl(std::unique_ptr<TControlPeer> peer, bool windowed);
 
 private:
-    void PlaceInStack(bool windowed);
-
-    // The connection that forgets the widget when its parent deletes it first; only this one
-    // is undone when the control goes (others, such as Qt's accessibility cache, stay).
-    struct TDestroyedConnection;
-
-    QWidget* widget_;
-    std::unique_ptr<TDestroyedConnection> destroyed_;
+    std::unique_ptr<TControlPeer> peer_;
     std::int32_t tag_ = 0;
     TFont font_;
 };

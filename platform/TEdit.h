@@ -4,8 +4,6 @@
 
 #include <string>
 
-class EditWidget;
-
 // A one-line text box. OnKeyPress sees each typed character (Enter and Backspace too)
 // before it is inserted and may change or discard it.
 class TEdit : public TWinControl {
@@ -17,8 +15,11 @@ public:
     void Clear();
     void SetMaxLength(int maxLength);
     void SetColor(TColor color);
-    void SetOnKeyPress(TKeyPressEvent handler);
+    void SetOnKeyPress(TKeyPressEvent handler) { onKeyPress_ = std::move(handler); }
+    // Runs OnKeyPress for a typed character; the backend inserts Key afterwards unless it
+    // became '\0'.
+    void KeyPress(char& key);
 
 private:
-    EditWidget* edit_;
+    TKeyPressEvent onKeyPress_;
 };

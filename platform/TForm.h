@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-class FormWidget;
-
 enum TPosition { poDesigned, poScreenCenter };
 
 // A top-level window and the owner of its controls. Controls are created in design order
@@ -30,6 +28,9 @@ public:
     // Closing the application's main window ends the application.
     void Close();
     void SetOnShow(TNotifyEvent handler) { onShow_ = std::move(handler); }
+    // The backend calls it when the window is shown at the program's request (not when the
+    // window system restores it): the first time it focuses the active control, then OnShow.
+    void DoShow();
 
     // The control that receives the focus when the window is shown.
     void SetActiveControl(TWinControl* control) { activeControl_ = control; }
@@ -48,9 +49,6 @@ protected:
     }
 
 private:
-    void Shown();
-
-    FormWidget* window_;
     std::vector<std::unique_ptr<TControl>> components_;
     TWinControl* activeControl_ = nullptr;
     TNotifyEvent onShow_;

@@ -1,23 +1,23 @@
 #include "platform/TImage.h"
 
-#include "platform/TWinControl.h"
-#include "platform/qt/ImageWidget.h"
+#include "platform/TCanvas.h"
 
-TImage::TImage(TWinControl& parent) : TControl(new ImageWidget(parent.Widget()), false) {
-    image_ = static_cast<ImageWidget*>(Widget());
-    image_->Picture = &picture_;
-    image_->OnClick = [this] {
-        if (onClick_) {
-            onClick_(this);
-        }
-    };
+void TImage::Connect() {
     picture_.OnChange = [this](TPicture*) { PictureChanged(); };
+    // An animation step of the large picture: its scaled copy is made anew.
+    large_.SetOnMade([this](TPicture& large) {
+        large.OnChange = [this](TPicture*) {
+            large_.Retry();
+            Redraw(true);
+        };
+    });
 }
 
-TImage::~TImage() {
-    if (Widget()) {
-        image_->Picture = nullptr;
-        image_->LargePicture = nullptr;
+TImage::~TImage() = default;
+
+void TImage::Click() {
+    if (onClick_) {
+        onClick_(this);
     }
 }
 
@@ -26,28 +26,15 @@ void TImage::SetLargePicture(std::function<void(TPicture&)> Load) {
     if (!Load) {
         return;
     }
-    loadLarge_ = std::move(Load);
+    large_.SetLoad(std::move(Load));
     largeFor_ = picture_.Graphic();
-    image_->LargePicture = [this] { return MakeLargePicture(); };
-    image_->LargePictureChanged();
+    Redraw(true);
 }
 
 void TImage::DropLargePicture() {
-    loadLarge_ = nullptr;
+    large_.SetLoad(nullptr);
     largeFor_ = nullptr;
-    image_->LargePicture = nullptr;
-    image_->LargePictureChanged();
-    large_.reset(); // after the widget let go of it
-}
-
-TPicture* TImage::MakeLargePicture() {
-    if (!large_) {
-        auto large = std::make_unique<TPicture>();
-        loadLarge_(*large);
-        large->OnChange = [this](TPicture*) { image_->LargePictureChanged(); };
-        large_ = std::move(large);
-    }
-    return large_.get();
+    Redraw(true);
 }
 
 void TImage::SetAutoSize(bool autoSize) {
@@ -65,7 +52,7 @@ void TImage::SetTransparent(bool transparent) {
 
 void TImage::PictureChanged() {
     TGraphic* graphic = picture_.Graphic();
-    if (loadLarge_ && graphic != largeFor_) {
+    if (large_.Wanted() && graphic != largeFor_) {
         DropLargePicture();
     }
     const int width = picture_.Width();
@@ -79,5 +66,45 @@ void TImage::PictureChanged() {
         graphic->SetTransparent(transparent_);
         opaque = !graphic->Transparent() && width >= Width() && height >= Height();
     }
-    image_->PictureChanged(graphic, opaque);
+    // A new graphic may report its failure to draw again.
+    if (graphic != drawn_) {
+        drawn_ = graphic;
+        failed_ = false;
+    }
+    opaque_ = opaque;
+    Redraw(false);
+}
+
+// A picture that cannot be drawn must not end the program: the error is reported once and
+// the control stops counting as opaque, so that what lies beneath shows instead.
+void TImage::DrawPicture(TCanvas& Canvas) {
+    TGraphic* graphic = picture_.Graphic();
+    if (!graphic) {
+        return;
+    }
+    try {
+        Canvas.StretchDraw(TRect{0, 0, picture_.Width(), picture_.Height()}, graphic);
+    } catch (const Exception& error) {
+        if (!failed_) {
+            failed_ = true;
+            Redraw(false);
+            ReportError(error);
+        }
+    }
+}
+
+TPicture* TImage::LargePictureToDraw() {
+    if (!picture_.Graphic()) {
+        return nullptr;
+    }
+    return large_.Get([this](const Exception& error) { ReportError(error); });
+}
+
+void TImage::LargePictureFailed(const Exception& Error) {
+    large_.Fail();
+    ReportError(Error);
+}
+
+void TImage::LargePictureUnusable() {
+    large_.Fail();
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/LargeStandIn.h"
 #include "platform/TControl.h"
 #include "platform/TPicture.h"
 
 #include <functional>
 #include <memory>
 
-class ImageWidget;
+class TCanvas;
 class TWinControl;
 
 // A picture painted on its parent, drawn at its own size at the top left of the control.
@@ -35,19 +36,45 @@ public:
     // it); it runs once, on the first draw at a device pixel ratio above 1.
     void SetLargePicture(std::function<void(TPicture&)> Load);
     // The large picture, if it has been made.
-    TPicture* LargePicture() const { return large_.get(); }
+    TPicture* LargePicture() const { return large_.Made(); }
+
+    // Runs OnClick: the backend calls it for a left press and release on the control.
+    void Click();
+
+    // For the backend's painting.
+    // Whether nothing beneath the control needs painting: the picture is opaque, covers the
+    // control and has not failed to draw.
+    bool Opaque() const { return opaque_ && !failed_; }
+    // Draws the picture at its own size at the top left of Canvas. A failure is reported
+    // once per graphic, and the control stops counting as opaque.
+    void DrawPicture(TCanvas& Canvas);
+    // The large picture to draw at a device pixel ratio above 1: made on the first call;
+    // none when there is none or it failed (reported once), and then DrawPicture is wanted.
+    TPicture* LargePictureToDraw();
+    // Drawing the large picture failed with Error: reported, and the picture is drawn from
+    // now on (until the large picture is set or changes again).
+    void LargePictureFailed(const Exception& Error);
+    // The large picture can draw nothing (no size, or no memory for it): the picture is
+    // drawn from now on, as after a failure, but nothing is reported.
+    void LargePictureUnusable();
 
 private:
     void PictureChanged();
     void DropLargePicture();
-    TPicture* MakeLargePicture();
+    // Shared: connects the picture and the large picture to the control. The backend's
+    // constructor calls it once the peer exists.
+    void Connect();
+    // Defined by the backend: repaint, taking Opaque() anew; with LargeChanged, whatever the
+    // backend made of the large picture (a scaled copy) is dropped first.
+    void Redraw(bool LargeChanged);
 
-    ImageWidget* image_;
     TPicture picture_;
     TNotifyEvent onClick_;
-    std::function<void(TPicture&)> loadLarge_;
+    TLargeStandIn<TPicture> large_;
     const TGraphic* largeFor_ = nullptr; // the graphic the large picture belongs to
-    std::unique_ptr<TPicture> large_;
+    const TGraphic* drawn_ = nullptr;    // the graphic whose failure was reported
     bool autoSize_ = false;
     bool transparent_ = false;
+    bool opaque_ = false;
+    bool failed_ = false;
 };

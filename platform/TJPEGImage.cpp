@@ -1,6 +1,7 @@
 #include "platform/TJPEGImage.h"
 
 #include "platform/ByteOrder.h"
+#include "platform/JpegReader.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
 #include "platform/StoredData.h"
@@ -8,9 +9,6 @@
 #include "platform/TCanvas.h"
 #include "platform/TPicture.h"
 #include "platform/TStream.h"
-#include "platform/qt/JpegReader.h"
-
-#include <QImage>
 
 #include <algorithm>
 #include <optional>
@@ -161,7 +159,7 @@ void TJPEGImage::DIBNeeded() {
     FDecodeTried = true;
     const std::span<const std::uint8_t> Bytes =
         FData ? std::span<const std::uint8_t>(*FData) : std::span<const std::uint8_t>();
-    FBitmap->SetImage(ReadJpeg(Bytes));
+    FBitmap->SetPixels(ReadJpeg(Bytes));
 }
 
 void RegisterJPEGImage() {

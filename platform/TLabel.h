@@ -4,7 +4,6 @@
 
 #include <string>
 
-class QLabel;
 class TWinControl;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -30,9 +29,9 @@ public:
     void SetFont(const TFont& font) override;
 
 private:
+    // With AutoSize on, gives the control the width of its text.
     void AdjustSize();
 
-    QLabel* label_;
     std::string caption_;
     bool autoSize_ = true;
 };

@@ -2,7 +2,9 @@
 
 #include "platform/TFileStream.h"
 
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 #include <algorithm>
 #include <cstring>

@@ -5,8 +5,6 @@
 
 #include <string>
 
-class PanelWidget;
-
 // A panel: a bevelled box with a centred caption that holds other controls. It takes no
 // keyboard focus. Screen readers hear its caption, as its name unless it has one.
 class TPanel : public TWinControl {
@@ -27,6 +25,5 @@ public:
     void SetBevelWidth(int width);
 
 private:
-    PanelWidget* panel_;
     std::string caption_;
 };

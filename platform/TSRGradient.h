@@ -14,7 +14,6 @@ enum class TEndColor { ecBlack, ecWhite };
 // gdUpLeft at the bottom or right edge.
 enum class TGradientDirection { gdDownRight, gdUpLeft };
 
-class GradientWidget;
 class TWinControl;
 
 // A gradient fill painted on its parent, meant as a window's background: created first, it
@@ -36,7 +35,4 @@ public:
     void SetStepWidth(int stepWidth);
     bool Buffered() const;
     void SetBuffered(bool buffered);
-
-private:
-    GradientWidget* gradient_;
 };

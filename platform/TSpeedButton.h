@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LargeStandIn.h"
 #include "platform/TBitmap.h"
 #include "platform/TControl.h"
 
@@ -7,7 +8,6 @@
 #include <memory>
 #include <string>
 
-class SpeedButtonWidget;
 class TWinControl;
 
 // A picture button painted on its parent: clicked with the mouse or its shortcut key, never
@@ -29,17 +29,31 @@ public:
     // Load fills the large glyph; it runs once, on the first draw at a ratio above 1.
     void SetLargeGlyph(std::function<void(TBitmap&)> Load);
     // The large glyph, if it has been loaded.
-    TBitmap* LargeGlyph() const { return large_.get(); }
+    TBitmap* LargeGlyph() const { return large_.Made(); }
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
     // A key that clicks the button from anywhere in its window without taking the focus or
     // typing into the focused control, such as "F2" or "Ctrl+1". Screen readers hear it
     // as the key of the button's press action.
     void SetShortcut(const std::string& key);
+    // Runs OnClick: the backend calls it for a click with the mouse or the shortcut key.
+    void Click();
+
+    // For the backend's painting: the large glyph to draw at a device pixel ratio above 1,
+    // loaded on the first call; none when there is none or it failed (reported once).
+    TBitmap* LargeGlyphToDraw();
+    // The large glyph can draw nothing (empty, or no memory to scale it): the glyph is drawn
+    // from now on, until the glyph or the large glyph is set again.
+    void LargeGlyphUnusable();
 
 private:
-    SpeedButtonWidget* button_;
+    // Shared: connects the glyph to the control. The backend's constructor calls it once the
+    // peer exists.
+    void Connect();
+    // Defined by the backend: the glyph or the large glyph changed; repaint, dropping what
+    // the backend made of them (a copy with the transparent colour, a scaled copy).
+    void GlyphChanged();
+
     TBitmap glyph_;
-    std::function<void(TBitmap&)> loadLarge_;
-    std::unique_ptr<TBitmap> large_;
+    TLargeStandIn<TBitmap> large_;
     TNotifyEvent onClick_;
 };

@@ -3,11 +3,12 @@
 #include <functional>
 #include <memory>
 
-class QTimer;
+// The backend's side of a timer.
+class TTimerPeer;
 
-// A repeating timer over QTimer: while Enabled and Interval > 0 it calls OnTimer every
-// Interval milliseconds from the event loop. Without a Qt application object there is no
-// event loop: the timer keeps its settings but never fires (tests call OnTimer directly).
+// A repeating timer: while Enabled and Interval > 0 it calls OnTimer every Interval
+// milliseconds from the event loop. Without an application object there is no event loop:
+// the timer keeps its settings but never fires (tests call OnTimer directly).
 class TTimer {
 public:
     TTimer();
@@ -19,15 +20,16 @@ public:
     void SetInterval(unsigned Value);
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value);
-    // Whether a Qt timer is really counting down.
+    // Whether the backend's timer is really counting down.
     bool Active() const;
 
     std::function<void(TTimer* Sender)> OnTimer;
 
 private:
+    // Starts or stops the backend's timer after a change of the settings.
     void Update();
 
-    std::unique_ptr<QTimer> FTimer;
+    std::unique_ptr<TTimerPeer> FPeer;
     unsigned FInterval = 1000;
     bool FEnabled = true;
 };

@@ -9,5 +9,5 @@ public:
     bool Focused() const;
 
 protected:
-    explicit TWinControl(QWidget* widget) : TControl(widget, true) {}
+    explicit TWinControl(std::unique_ptr<TControlPeer> peer);
 };

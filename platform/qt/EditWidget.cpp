@@ -144,14 +144,14 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const std::string typed = TypedCharacters(*event);
-    if (typed.empty() || !OnKeyPress) {
+    if (typed.empty() || !Owner) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     event->accept();
     for (const char original : typed) {
         char key = original;
-        OnKeyPress(Sender, key);
+        Owner->KeyPress(key);
         if (key == '\0') {
             continue;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TObject.h"
+#include "platform/TEdit.h"
 
 #include <QBasicTimer>
 #include <QLineEdit>
@@ -17,7 +17,8 @@ class QTimerEvent;
 // give an empty string.
 std::string TypedCharacters(const QKeyEvent& event);
 
-// The answer box's widget: hands every typed character to OnKeyPress before inserting it.
+// The answer box's widget: hands every typed character to its control's KeyPress before inserting
+// it.
 //
 // It draws its own sunken border (a classic two-pixel edge rather than the desktop style's
 // rounded frame) and its own caret, a solid line in the inverse of the box colour.
@@ -27,8 +28,8 @@ class EditWidget : public QLineEdit {
 public:
     explicit EditWidget(QWidget* parent);
 
-    TKeyPressEvent OnKeyPress;
-    TObject* Sender = nullptr;
+    // The control the typed characters go to first; none for a bare widget.
+    TEdit* Owner = nullptr;
 
     // Where the caret is drawn while it shows; empty while the box has no focus.
     QRect CaretRect() const;

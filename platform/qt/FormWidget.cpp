@@ -1,5 +1,7 @@
 #include "platform/qt/FormWidget.h"
 
+#include "platform/TForm.h"
+
 #include <QScreen>
 #include <QShowEvent>
 
@@ -20,7 +22,7 @@ void FormWidget::showEvent(QShowEvent* event) {
             move(area.center() - QPoint(width() / 2, height() / 2));
         }
     }
-    if (OnShow) {
-        OnShow();
+    if (Owner) {
+        Owner->DoShow();
     }
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
+
+class TForm;
 
 // A form's top-level window. Centres itself on the screen when first shown, and reports
-// the program's own show requests (not the window system's restores) through OnShow.
+// the program's own show requests (not the window system's restores) to its form.
 class FormWidget : public QWidget {
 public:
     FormWidget();
 
-    std::function<void()> OnShow;
+    // The form the window belongs to; none for a bare window.
+    TForm* Owner = nullptr;
     bool CenterOnScreen = false;
 
 protected:

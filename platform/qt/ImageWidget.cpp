@@ -1,26 +1,17 @@
 #include "platform/qt/ImageWidget.h"
 
 #include "platform/Exception.h"
-#include "platform/TApplication.h"
-#include "platform/TCanvas.h"
-#include "platform/TPicture.h"
+#include "platform/TImage.h"
+#include "platform/qt/CanvasPeer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-void ImageWidget::PictureChanged(const TGraphic* graphic, bool opaque) {
-    if (graphic != graphic_) {
-        graphic_ = graphic;
-        failed_ = false;
+void ImageWidget::Redraw(bool largeChanged) {
+    if (largeChanged) {
+        scaled_ = QImage();
     }
-    opaque_ = opaque;
-    setAttribute(Qt::WA_OpaquePaintEvent, opaque_ && !failed_);
-    update();
-}
-
-void ImageWidget::LargePictureChanged() {
-    scaled_ = QImage();
-    largeFailed_ = false;
+    setAttribute(Qt::WA_OpaquePaintEvent, owner_.Opaque());
     update();
 }
 
@@ -29,7 +20,8 @@ void ImageWidget::paintEvent(QPaintEvent*) {
     if (devicePixelRatioF() > 1 && PaintLargePicture(painter)) {
         return;
     }
-    PaintPicture(painter);
+    TCanvas canvas = CanvasOn(painter);
+    owner_.DrawPicture(canvas);
 }
 
 // The large picture is drawn at its own size into an image of its own, through its class's
@@ -37,67 +29,46 @@ void ImageWidget::paintEvent(QPaintEvent*) {
 // with smoothing to the device's pixels: at 200 % it is copied pixel for pixel, at 150 % each
 // device pixel averages the large pixels it covers.
 bool ImageWidget::PaintLargePicture(QPainter& painter) {
-    if (!LargePicture || largeFailed_ || !Picture || !Picture->Graphic()) {
-        return false;
-    }
     const qreal ratio = devicePixelRatioF();
     if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio) {
-        try {
-            TPicture* large = LargePicture();
-            TGraphic* graphic = large ? large->Graphic() : nullptr;
-            const QSize device(qRound(Picture->Width() * ratio), qRound(Picture->Height() * ratio));
-            if (!graphic || large->Width() <= 0 || large->Height() <= 0 || device.isEmpty()) {
-                largeFailed_ = true;
-                return false;
-            }
-            QImage full(large->Width(), large->Height(), QImage::Format_ARGB32_Premultiplied);
-            if (full.isNull()) { // out of memory: the picture itself will do
-                largeFailed_ = true;
-                return false;
-            }
-            full.fill(Qt::transparent);
-            {
-                QPainter onFull(&full);
-                TCanvas canvas(onFull);
-                canvas.StretchDraw(TRect{0, 0, large->Width(), large->Height()}, graphic);
-            }
-            scaled_ = full.size() == device
-                          ? std::move(full)
-                          : full.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            if (scaled_.isNull()) {
-                largeFailed_ = true;
-                return false;
-            }
-            scaled_.setDevicePixelRatio(ratio);
-        } catch (const Exception& error) {
-            largeFailed_ = true;
-            scaled_ = QImage();
-            Application->ShowException(error);
+        scaled_ = QImage();
+        TPicture* large = owner_.LargePictureToDraw();
+        if (!large) {
             return false;
         }
+        TGraphic* graphic = large->Graphic();
+        const QSize device(qRound(owner_.Picture().Width() * ratio),
+                           qRound(owner_.Picture().Height() * ratio));
+        if (!graphic || large->Width() <= 0 || large->Height() <= 0 || device.isEmpty()) {
+            owner_.LargePictureUnusable();
+            return false;
+        }
+        QImage full(large->Width(), large->Height(), QImage::Format_ARGB32_Premultiplied);
+        if (full.isNull()) { // out of memory: the picture itself will do
+            owner_.LargePictureUnusable();
+            return false;
+        }
+        full.fill(Qt::transparent);
+        try {
+            QPainter onFull(&full);
+            TCanvas canvas = CanvasOn(onFull);
+            canvas.StretchDraw(TRect{0, 0, large->Width(), large->Height()}, graphic);
+        } catch (const Exception& error) {
+            owner_.LargePictureFailed(error);
+            return false;
+        }
+        QImage scaled = full.size() == device
+                            ? std::move(full)
+                            : full.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (scaled.isNull()) {
+            owner_.LargePictureUnusable();
+            return false;
+        }
+        scaled.setDevicePixelRatio(ratio);
+        scaled_ = std::move(scaled);
     }
     painter.drawImage(QPointF(0, 0), scaled_);
     return true;
-}
-
-// A picture that cannot be drawn must not end the program: the error is reported once and
-// the control stops counting as opaque, so that what lies beneath shows instead.
-void ImageWidget::PaintPicture(QPainter& painter) {
-    TGraphic* graphic = Picture ? Picture->Graphic() : nullptr;
-    if (!graphic) {
-        return;
-    }
-    TCanvas canvas(painter);
-    try {
-        canvas.StretchDraw(TRect{0, 0, Picture->Width(), Picture->Height()}, graphic);
-    } catch (const Exception& error) {
-        if (!failed_) {
-            failed_ = true;
-            setAttribute(Qt::WA_OpaquePaintEvent, false);
-            update();
-            Application->ShowException(error);
-        }
-    }
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event) {
@@ -109,7 +80,7 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && OnClick) {
-        OnClick();
+    if (click) {
+        owner_.Click();
     }
 }

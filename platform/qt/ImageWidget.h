@@ -2,29 +2,18 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 class QPainter;
-class TGraphic;
-class TPicture;
+class TImage;
 
-// A picture control's widget: paints its picture and reports clicks.
+// A picture control's widget: paints its control's picture and reports clicks to it.
 class ImageWidget : public QWidget {
 public:
-    explicit ImageWidget(QWidget* parent) : QWidget(parent) {}
+    ImageWidget(QWidget* parent, TImage& owner) : QWidget(parent), owner_(owner) {}
 
-    std::function<void()> OnClick;
-    // The picture to paint; owned by the control.
-    TPicture* Picture = nullptr;
-    // Makes (once) and returns the picture of twice the size that stands in for Picture at a
-    // device pixel ratio above 1; unset when there is none. It may throw.
-    std::function<TPicture*()> LargePicture;
-
-    // A new graphic, or a change of the present one (an animation step): repaint, opaque or
-    // not. A new graphic may report its failure to draw again.
-    void PictureChanged(const TGraphic* graphic, bool opaque);
-    // The large picture was set, dropped or changed (an animation step): scale it anew.
-    void LargePictureChanged();
+    // The picture changed, or whether the control is opaque: repaint. With largeChanged the
+    // large picture was set, dropped or changed (an animation step) and is scaled anew.
+    void Redraw(bool largeChanged);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,18 +21,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Draws the picture at its own size at the top left of the control.
-    void PaintPicture(QPainter& painter);
     // Draws the large picture scaled to the device's pixels over the picture's area; false
     // when there is none or it failed, so that the picture itself is drawn.
     bool PaintLargePicture(QPainter& painter);
 
+    TImage& owner_;
     // The large picture as drawn last: at the device's pixels, with their ratio set.
     QImage scaled_;
-    bool largeFailed_ = false;
-
-    const TGraphic* graphic_ = nullptr;
-    bool opaque_ = false;
-    bool failed_ = false;
     bool pressed_ = false;
 };

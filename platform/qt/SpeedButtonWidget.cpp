@@ -1,12 +1,13 @@
 #include "platform/qt/SpeedButtonWidget.h"
 
-#include "platform/Exception.h"
-#include "platform/TApplication.h"
+#include "platform/TSpeedButton.h"
+#include "platform/qt/BitmapImage.h"
 #include "platform/qt/Edges.h"
 
 #include <QPainter>
 
-SpeedButtonWidget::SpeedButtonWidget(QWidget* parent) : QAbstractButton(parent) {
+SpeedButtonWidget::SpeedButtonWidget(QWidget* parent, TSpeedButton* owner)
+    : QAbstractButton(parent), owner_(owner) {
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -40,7 +41,6 @@ void SpeedButtonWidget::SetGlyph(const QImage& glyph) {
 
 void SpeedButtonWidget::LargeGlyphChanged() {
     scaled_ = QImage();
-    largeFailed_ = false;
     update();
 }
 
@@ -48,26 +48,26 @@ void SpeedButtonWidget::LargeGlyphChanged() {
 // into the face instead of leaving a magenta fringe.
 const QImage& SpeedButtonWidget::ScaledLargeGlyph() {
     const qreal ratio = devicePixelRatioF();
-    if (!LargeGlyph || largeFailed_ || glyph_.isNull()) {
+    if (!owner_ || glyph_.isNull()) {
         scaled_ = QImage();
     } else if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio) {
-        try {
-            QImage large = WithTransparentCorner(LargeGlyph());
-            const QSize device(qRound(glyph_.width() * ratio), qRound(glyph_.height() * ratio));
-            if (large.isNull() || device.isEmpty()) {
-                largeFailed_ = true;
-                return scaled_;
-            }
+        scaled_ = QImage();
+        const TBitmap* glyph = owner_->LargeGlyphToDraw();
+        if (!glyph) {
+            return scaled_;
+        }
+        QImage large = WithTransparentCorner(Image(*glyph));
+        const QSize device(qRound(glyph_.width() * ratio), qRound(glyph_.height() * ratio));
+        if (!large.isNull() && !device.isEmpty()) {
             scaled_ = large.size() == device
                           ? std::move(large)
                           : large.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            largeFailed_ = scaled_.isNull(); // out of memory: the glyph itself will do
-            scaled_.setDevicePixelRatio(ratio);
-        } catch (const Exception& error) {
-            largeFailed_ = true;
-            scaled_ = QImage();
-            Application->ShowException(error);
         }
+        if (scaled_.isNull()) { // nothing to draw, or out of memory: the glyph itself will do
+            owner_->LargeGlyphUnusable();
+            return scaled_;
+        }
+        scaled_.setDevicePixelRatio(ratio);
     }
     return scaled_;
 }

@@ -2,22 +2,20 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include <functional>
 
 class QPainter;
+class TSpeedButton;
 
 // A picture button's widget: a raised push-button frame, 2 pixels wide, around a face that
-// carries the button's glyph. It never takes the keyboard focus.
+// carries the button's glyph. It never takes the keyboard focus. The large glyph comes from
+// its control, when it has one.
 class SpeedButtonWidget : public QAbstractButton {
 public:
-    explicit SpeedButtonWidget(QWidget* parent);
+    explicit SpeedButtonWidget(QWidget* parent, TSpeedButton* owner = nullptr);
 
     // The colour of the glyph's bottom-left pixel becomes transparent.
     void SetGlyph(const QImage& glyph);
 
-    // Loads (once) and returns the glyph of twice the size that stands in for the glyph at a
-    // device pixel ratio above 1; unset when there is none. It may throw.
-    std::function<const QImage&()> LargeGlyph;
     // The large glyph was set or dropped: scale it anew.
     void LargeGlyphChanged();
 
@@ -32,7 +30,7 @@ private:
     // or it failed to load.
     const QImage& ScaledLargeGlyph();
 
+    TSpeedButton* owner_;
     QImage glyph_;  // with the transparent colour made transparent
     QImage scaled_; // the large glyph as drawn last
-    bool largeFailed_ = false;
 };

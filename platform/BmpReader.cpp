@@ -1,0 +1,158 @@
+#include "platform/BmpReader.h"
+
+#include "platform/ByteOrder.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <optional>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::uint32_t InfoHeaderSize = 40; // BITMAPINFOHEADER
+constexpr std::uint32_t Uncompressed = 0;    // BI_RGB
+constexpr std::int64_t MaxImageBytes = std::int64_t{256} * 1024 * 1024;
+
+std::uint32_t U32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return ReadLE32(&bytes[at]);
+}
+
+std::uint16_t U16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return ReadLE16(&bytes[at]);
+}
+
+// A plain BMP file, all fields little-endian:
+//   file header    +0 "BM", +2 u32 file size, +6 u32 reserved, +10 u32 offset of the pixels
+//   info header   +14 u32 header size (40), +18 i32 width, +22 i32 height (negative: top-down),
+//                 +26 u16 planes (1), +28 u16 bits per pixel (8 or 24 here),
+//                 +30 u32 compression (0, none), +34 u32 image size, +38 i32, +42 i32 pixels
+//                 per metre, +46 u32 colours used (0: all 256), +50 u32 colours important
+//   colour table  +54 four bytes per entry: blue, green, red, 0
+//   pixels        rows padded to four bytes, bottom row first unless the height is negative
+struct TPlainBmp {
+    std::int32_t width = 0;
+    std::int64_t height = 0;
+    bool bottomUp = true;
+    std::uint16_t bits = 0;
+    std::uint32_t pixelsAt = 0;
+    std::size_t colours = 0;
+    std::size_t stride = 0;
+};
+
+std::optional<TPlainBmp> ParsePlainBmp(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < FileHeaderSize + InfoHeaderSize || bytes[0] != 'B' || bytes[1] != 'M' ||
+        U32(bytes, 14) != InfoHeaderSize) {
+        return std::nullopt;
+    }
+    TPlainBmp bmp;
+    bmp.pixelsAt = U32(bytes, 10);
+    bmp.width = static_cast<std::int32_t>(U32(bytes, 18));
+    const auto signedHeight = static_cast<std::int32_t>(U32(bytes, 22));
+    const std::uint16_t planes = U16(bytes, 26);
+    bmp.bits = U16(bytes, 28);
+    const std::uint32_t compression = U32(bytes, 30);
+    const std::uint32_t coloursUsed = U32(bytes, 46);
+    if (planes != 1 || compression != Uncompressed || (bmp.bits != 24 && bmp.bits != 8) ||
+        bmp.width <= 0 || signedHeight == 0 ||
+        signedHeight == std::numeric_limits<std::int32_t>::min()) {
+        return std::nullopt;
+    }
+    bmp.bottomUp = signedHeight > 0;
+    bmp.height = bmp.bottomUp ? signedHeight : -static_cast<std::int64_t>(signedHeight);
+    // Within the size a backend's image reader allocates at most (256 MiB, as Qt's), so
+    // that files this reader leaves alone are refused there too.
+    if (static_cast<std::int64_t>(bmp.width) * bmp.height * 4 > MaxImageBytes) {
+        return std::nullopt;
+    }
+    bmp.colours = bmp.bits == 8 ? (coloursUsed != 0 ? coloursUsed : 256) : 0;
+    bmp.stride = (static_cast<std::size_t>(bmp.width) * bmp.bits + 31) / 32 * 4;
+    const std::size_t tableEnd = FileHeaderSize + InfoHeaderSize + 4 * bmp.colours;
+    if (bmp.colours > 256 || tableEnd > bytes.size() || bmp.pixelsAt < tableEnd ||
+        bmp.pixelsAt > bytes.size() ||
+        (bytes.size() - bmp.pixelsAt) / bmp.stride < static_cast<std::size_t>(bmp.height)) {
+        return std::nullopt;
+    }
+    return bmp;
+}
+
+// The same table as the file read last gives the same (shared) list: the frames of an
+// animation mostly have one palette, and 256 entries are most of a small frame's memory.
+std::shared_ptr<const TPixels::TColorTable> ColourTable(std::span<const std::uint8_t> bytes,
+                                                        const TPlainBmp& bmp) {
+    static std::shared_ptr<const TPixels::TColorTable> last;
+    TPixels::TColorTable table(bmp.colours);
+    for (std::size_t i = 0; i < bmp.colours; ++i) {
+        const std::size_t at = FileHeaderSize + InfoHeaderSize + 4 * i; // blue, green, red
+        table[i] = 0xFF000000u | std::uint32_t{bytes[at + 2]} << 16 |
+                   std::uint32_t{bytes[at + 1]} << 8 | bytes[at];
+    }
+    if (!last || table != *last) {
+        last = std::make_shared<const TPixels::TColorTable>(std::move(table));
+    }
+    return last;
+}
+
+} // namespace
+
+std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
+    const std::optional<TPlainBmp> bmp = ParsePlainBmp(bytes);
+    if (!bmp) {
+        return nullptr;
+    }
+    const std::int32_t width = bmp->width;
+    const std::int64_t height = bmp->height;
+    // The file is sound and within the size limit: only the memory can be missing.
+    auto image =
+        std::make_unique<TPixels>(width, static_cast<int>(height), bmp->bits == 8 ? 8 : 32);
+    if (bmp->bits == 8) {
+        image->SetColorTable(ColourTable(bytes, *bmp));
+    }
+    for (std::int64_t y = 0; y < height; ++y) {
+        const std::uint8_t* source =
+            bytes.data() + bmp->pixelsAt +
+            bmp->stride * static_cast<std::size_t>(bmp->bottomUp ? height - 1 - y : y);
+        std::uint8_t* line = image->Row(static_cast<int>(y));
+        if (bmp->bits == 8) {
+            std::memcpy(line, source, static_cast<std::size_t>(width));
+        } else {
+            auto* pixels = reinterpret_cast<std::uint32_t*>(line);
+            for (std::int32_t x = 0; x < width; ++x, source += 3) {
+                pixels[x] = 0xFF000000u | std::uint32_t{source[2]} << 16 |
+                            std::uint32_t{source[1]} << 8 | source[0];
+            }
+        }
+    }
+    return image;
+}
+
+std::unique_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream) {
+    const std::span<const std::uint8_t> bytes(stream.Memory(),
+                                              static_cast<std::size_t>(stream.Size()));
+    const std::optional<TPlainBmp> bmp = ParsePlainBmp(bytes);
+    if (!bmp || bmp->bits != 8 || U32(bytes, 2) != bytes.size()) {
+        return nullptr;
+    }
+    auto table = ColourTable(bytes, *bmp);
+    TMemoryStream::TBuffer buffer = stream.TakeBytes();
+    // The rows go 4-byte aligned and top row first: move them down to the aligned offset
+    // below the file's, then swap them end for end, all within the buffer.
+    std::uint8_t* const data = buffer.data();
+    const std::size_t rowsAt = bmp->pixelsAt & ~std::size_t{3};
+    const std::size_t stride = bmp->stride;
+    const auto height = static_cast<std::size_t>(bmp->height);
+    std::memmove(data + rowsAt, data + bmp->pixelsAt, stride * height);
+    if (bmp->bottomUp) {
+        for (std::size_t y = 0; y < height / 2; ++y) {
+            std::uint8_t* top = data + rowsAt + y * stride;
+            std::swap_ranges(top, top + stride, data + rowsAt + (height - 1 - y) * stride);
+        }
+    }
+    auto image = std::make_unique<TPixels>(std::move(buffer), rowsAt, bmp->width,
+                                           static_cast<int>(height), stride);
+    image->SetColorTable(std::move(table));
+    return image;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/TMemoryStream.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The pixels of a bitmap: Height rows, top row first, each Stride bytes (a multiple of 4).
+// An 8-bit image holds one colour-table index per pixel; a 32-bit image one 0xAARRGGBB word
+// per pixel in the machine's byte order (blue, green, red, alpha in memory), alpha 0xFF for
+// the opaque pictures read here. Once made and handed to a bitmap the pixels do not change,
+// so that bitmaps share them; a change makes new pixels.
+class TPixels {
+public:
+    using TColorTable = std::vector<std::uint32_t>;
+
+    // Width x Height pixels of Bits (8 or 32) bits per pixel, all 0. Raises std::bad_alloc.
+    TPixels(int Width, int Height, int Bits);
+    // 8-bit rows that lie in Block from RowsAt on (4-byte aligned), taken over as they are.
+    TPixels(TMemoryStream::TBuffer Block, std::size_t RowsAt, int Width, int Height,
+            std::size_t Stride);
+    TPixels(const TPixels&) = delete;
+    TPixels& operator=(const TPixels&) = delete;
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    int Bits() const { return FBits; }
+    std::size_t Stride() const { return FStride; }
+    std::uint8_t* Row(int Y) { return FRows + FStride * static_cast<std::size_t>(Y); }
+    const std::uint8_t* Row(int Y) const { return FRows + FStride * static_cast<std::size_t>(Y); }
+    // The first row; all rows lie one after the other from here.
+    const std::uint8_t* Bytes() const { return FRows; }
+
+    // The colour table of an 8-bit image (up to 256 entries, 0xAARRGGBB); empty for 32 bits.
+    const TColorTable& ColorTable() const { return *FColorTable; }
+    // Tables are shared, as the frames of an animation mostly have one.
+    const std::shared_ptr<const TColorTable>& SharedColorTable() const { return FColorTable; }
+    void SetColorTable(std::shared_ptr<const TColorTable> Table);
+
+    // Equal only for the same pixels: never reused while the program runs.
+    std::int64_t Key() const { return FKey; }
+
+    // A copy of the top-left Width x Height pixels (new ones 0), with the same table.
+    std::unique_ptr<TPixels> Copy(int Width, int Height) const;
+
+private:
+    TMemoryStream::TBuffer FBlock;
+    std::uint8_t* FRows = nullptr;
+    int FWidth = 0;
+    int FHeight = 0;
+    int FBits = 0;
+    std::size_t FStride = 0;
+    std::shared_ptr<const TColorTable> FColorTable;
+    std::int64_t FKey = 0;
+};

@@ -1,0 +1,61 @@
+#include "platform/Gdi.h"
+
+#include "platform/GdiBitmaps.h"
+
+#include <unordered_map>
+#include <variant>
+
+namespace {
+
+using TGdiObject = std::variant<TPaletteEntries, std::shared_ptr<const TPixels>>;
+
+// Live handles. Handles count up from 1 and are never reused, so a stale handle
+// finds nothing rather than another object.
+struct TGdiTable {
+    std::unordered_map<HGDIOBJ, TGdiObject> Objects;
+    HGDIOBJ Next = 1;
+
+    HGDIOBJ Add(TGdiObject Object) {
+        Objects.emplace(Next, std::move(Object));
+        return Next++;
+    }
+};
+
+TGdiTable& Table() {
+    static TGdiTable Instance;
+    return Instance;
+}
+
+} // namespace
+
+HPALETTE CreatePalette(const TPaletteEntries& Entries) {
+    return Table().Add(Entries);
+}
+
+TPaletteEntries GetPaletteEntries(HPALETTE Palette) {
+    const auto Found = Table().Objects.find(Palette);
+    if (Found != Table().Objects.end())
+        if (const auto* Entries = std::get_if<TPaletteEntries>(&Found->second))
+            return *Entries;
+    return {};
+}
+
+bool DeleteObject(HGDIOBJ Object) {
+    return Table().Objects.erase(Object) == 1;
+}
+
+int GdiObjectCount() {
+    return static_cast<int>(Table().Objects.size());
+}
+
+HBITMAP CreateBitmapHandle(std::shared_ptr<const TPixels> Pixels) {
+    return Table().Add(std::move(Pixels));
+}
+
+std::shared_ptr<const TPixels> BitmapHandlePixels(HBITMAP Bitmap) {
+    const auto Found = Table().Objects.find(Bitmap);
+    if (Found != Table().Objects.end())
+        if (const auto* Pixels = std::get_if<std::shared_ptr<const TPixels>>(&Found->second))
+            return *Pixels;
+    return {};
+}

@@ -1,0 +1,27 @@
+#include "platform/TSpeedButton.h"
+
+#include "platform/TWinControl.h"
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/ControlPeer.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/SpeedButtonWidget.h"
+
+#include <QKeySequence>
+
+TSpeedButton::TSpeedButton(TWinControl& parent)
+    : TControl(NewPeer(new SpeedButtonWidget(Widget(parent), this)), false) {
+    QObject::connect(WidgetAs<SpeedButtonWidget>(*this), &SpeedButtonWidget::clicked,
+                     [this] { Click(); });
+    Connect();
+}
+
+void TSpeedButton::SetShortcut(const std::string& key) {
+    WidgetAs<SpeedButtonWidget>(*this)->setShortcut(
+        QKeySequence(ToQString(key), QKeySequence::PortableText));
+}
+
+void TSpeedButton::GlyphChanged() {
+    if (auto* widget = WidgetAs<SpeedButtonWidget>(*this)) {
+        widget->SetGlyph(Image(glyph_));
+    }
+}
