@@ -6,7 +6,7 @@
 #include "platform/win32/ProgramIcon.h"
 #include "platform/win32/WindowedPeer.h"
 
-#include <windowsx.h>
+#include <utility>
 
 namespace {
 
@@ -101,9 +101,10 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam
 }
 
 LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT reflected = 0;
-    if (ReflectToChild(message, wParam, lParam, reflected)) {
-        return reflected;
+    LRESULT handled = 0;
+    if (ReflectToChild(message, wParam, lParam, handled) ||
+        graphics_.OnMouseMessage(message, wParam, lParam, handled)) {
+        return handled;
     }
     switch (message) {
     case WM_ERASEBKGND:
@@ -111,23 +112,6 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
         OnPaint();
         return 0;
-    case WM_LBUTTONDOWN:
-        graphics_.OnButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_MOUSEMOVE:
-        graphics_.OnMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_LBUTTONUP:
-        graphics_.OnButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_CAPTURECHANGED:
-        graphics_.OnCaptureLost();
-        return 0;
-    case WM_SETCURSOR:
-        if (OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam))) {
-            return TRUE;
-        }
-        break;
     case WM_ACTIVATE:
         OnActivate(LOWORD(wParam) != WA_INACTIVE);
         return 0;
@@ -136,11 +120,12 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             RunGuarded(OnDestroy);
         }
         return 0;
-    case WM_NCDESTROY:
-        ::SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
-        window_ = nullptr;
+    case WM_NCDESTROY: {
+        HWND window = std::exchange(window_, nullptr);
+        ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         graphics_.SetOwner(nullptr);
-        break;
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    }
     default:
         break;
     }
@@ -179,21 +164,6 @@ void FormWindow::OnActivate(bool active) {
     }
     focusedBefore_ = true;
     ::SetFocus(target != nullptr ? target : window_);
-}
-
-bool FormWindow::OnSetCursor(HWND over, UINT hitTest) {
-    if (over != window_ || hitTest != HTCLIENT) {
-        return false;
-    }
-    POINT point;
-    ::GetCursorPos(&point);
-    ::ScreenToClient(window_, &point);
-    HCURSOR cursor = nullptr;
-    if (!graphics_.CursorAt(point, cursor)) {
-        return false;
-    }
-    ::SetCursor(cursor);
-    return true;
 }
 
 bool DispatchShortcut(const MSG& message) {

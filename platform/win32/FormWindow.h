@@ -41,7 +41,6 @@ private:
 
     void OnPaint();
     void OnActivate(bool active);
-    bool OnSetCursor(HWND over, UINT hitTest);
 
     HWND window_ = nullptr;
     GraphicLayer graphics_;

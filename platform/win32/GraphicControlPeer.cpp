@@ -20,14 +20,18 @@ RECT GraphicControlPeer::HintArea() const {
     return Visible() ? Bounds() : RECT{};
 }
 
-void GraphicControlPeer::SetBounds(const RECT& bounds) {
-    Invalidate();
-    GraphicPeer::SetBounds(bounds);
-    Invalidate();
+void GraphicControlPeer::MoveHint() {
     if (parent_.Form != nullptr && !Hint().empty()) {
         parent_.Form->Tips().MoveAreaTip(parent_.Window, reinterpret_cast<UINT_PTR>(this),
                                          HintArea());
     }
+}
+
+void GraphicControlPeer::SetBounds(const RECT& bounds) {
+    Invalidate();
+    GraphicPeer::SetBounds(bounds);
+    Invalidate();
+    MoveHint();
 }
 
 void GraphicControlPeer::SetVisible(bool visible) {
@@ -36,10 +40,7 @@ void GraphicControlPeer::SetVisible(bool visible) {
     }
     GraphicPeer::SetVisible(visible);
     Invalidate();
-    if (parent_.Form != nullptr && !Hint().empty()) {
-        parent_.Form->Tips().MoveAreaTip(parent_.Window, reinterpret_cast<UINT_PTR>(this),
-                                         HintArea());
-    }
+    MoveHint();
 }
 
 void GraphicControlPeer::SetEnabled(bool enabled) {

@@ -28,6 +28,8 @@ public:
 private:
     // The hint's area: the control's, or none while it is hidden.
     RECT HintArea() const;
+    // The hint follows the control's area after a move or a change of visibility.
+    void MoveHint();
 
     ChildHost parent_;
     TFont font_;

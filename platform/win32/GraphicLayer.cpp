@@ -2,6 +2,8 @@
 
 #include "platform/win32/ErrorBox.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -93,13 +95,48 @@ void GraphicLayer::OnCaptureLost() {
     }
 }
 
-bool GraphicLayer::CursorAt(POINT point, HCURSOR& cursor) const {
+bool GraphicLayer::SetCursorAtMouse() const {
+    POINT point;
+    ::GetCursorPos(&point);
+    ::ScreenToClient(owner_, &point);
     for (auto it = peers_.rbegin(); it != peers_.rend(); ++it) {
         const GraphicPeer* peer = *it;
         if (peer->Visible() && ::PtInRect(&peer->Bounds(), point)) {
-            cursor = peer->Cursor();
-            return cursor != nullptr;
+            if (peer->Cursor() == nullptr) {
+                return false;
+            }
+            ::SetCursor(peer->Cursor());
+            return true;
         }
     }
     return false;
+}
+
+bool GraphicLayer::OnMouseMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    result = 0;
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        OnButtonDown(point);
+        return true;
+    case WM_MOUSEMOVE:
+        OnMouseMove(point);
+        return true;
+    case WM_LBUTTONUP:
+        OnButtonUp(point);
+        return true;
+    case WM_CAPTURECHANGED:
+        OnCaptureLost();
+        return true;
+    case WM_SETCURSOR:
+        // Only over the owner's own client area; its child windows set their own.
+        if (reinterpret_cast<HWND>(wParam) == owner_ && LOWORD(lParam) == HTCLIENT &&
+            SetCursorAtMouse()) {
+            result = TRUE;
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }

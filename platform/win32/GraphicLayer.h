@@ -22,14 +22,17 @@ public:
     // Paints every visible control that meets `area`, each clipped to its own bounds.
     void Paint(HDC dc, const RECT& area);
 
+    // The owner's mouse messages (buttons, moves, capture, WM_SETCURSOR); true when the
+    // message was one of them and `result` holds the answer.
+    bool OnMouseMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+private:
     void OnButtonDown(POINT point);
     void OnMouseMove(POINT point);
     void OnButtonUp(POINT point);
     void OnCaptureLost();
-    // The pointer of the topmost control at the place; false where that control sets none.
-    bool CursorAt(POINT point, HCURSOR& cursor) const;
-
-private:
+    // Sets the pointer of the topmost control under the mouse; false where it sets none.
+    bool SetCursorAtMouse() const;
     GraphicPeer* MouseTarget(POINT point) const;
 
     HWND owner_;

@@ -5,8 +5,6 @@
 #include "platform/win32/MemoryDC.h"
 #include "platform/win32/WindowedPeer.h"
 
-#include <windowsx.h>
-
 #include <utility>
 
 namespace {
@@ -98,9 +96,10 @@ LRESULT CALLBACK PanelWindow::WindowProc(HWND window, UINT message, WPARAM wPara
 }
 
 LRESULT PanelWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT reflected = 0;
-    if (ReflectToChild(message, wParam, lParam, reflected)) {
-        return reflected;
+    LRESULT handled = 0;
+    if (ReflectToChild(message, wParam, lParam, handled) ||
+        graphics_.OnMouseMessage(message, wParam, lParam, handled)) {
+        return handled;
     }
     switch (message) {
     case WM_ERASEBKGND:
@@ -108,30 +107,6 @@ LRESULT PanelWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
         OnPaint();
         return 0;
-    case WM_LBUTTONDOWN:
-        graphics_.OnButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_MOUSEMOVE:
-        graphics_.OnMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_LBUTTONUP:
-        graphics_.OnButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_CAPTURECHANGED:
-        graphics_.OnCaptureLost();
-        return 0;
-    case WM_SETCURSOR:
-        if (reinterpret_cast<HWND>(wParam) == Handle() && LOWORD(lParam) == HTCLIENT) {
-            POINT point;
-            ::GetCursorPos(&point);
-            ::ScreenToClient(Handle(), &point);
-            HCURSOR cursor = nullptr;
-            if (graphics_.CursorAt(point, cursor)) {
-                ::SetCursor(cursor);
-                return TRUE;
-            }
-        }
-        break;
     default:
         break;
     }
