@@ -1,6 +1,7 @@
 // Start-up cost of the finished window: the program's own start-up, up to the end of the
 // window's first complete paint, then quit. Compared with BareWindow by startup.sh.
 #include "platform/TApplication.h"
+#include "platform/qt/ControlPeer.h"
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
 
@@ -38,7 +39,7 @@ private:
 
 int main() {
     StartUp(ZAHLORIN_VERSION);
-    QuitAfterFirstPaint filter(Form1->Widget());
+    QuitAfterFirstPaint filter(Widget(*Form1));
     qApp->installEventFilter(&filter);
     Application->Run();
     ShutDown();

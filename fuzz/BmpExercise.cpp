@@ -1,8 +1,9 @@
 #include "fuzz/BmpExercise.h"
 
 #include "fuzz/ExerciseSupport.h"
+#include "platform/BmpReader.h"
 #include "platform/TBitmap.h"
-#include "platform/qt/BmpReader.h"
+#include "platform/qt/BitmapImage.h"
 
 #include <QImage>
 
@@ -18,15 +19,15 @@ constexpr std::int64_t MaxRoundTripPixels = 1 << 20;
 } // namespace
 
 void ExerciseBMP(const std::uint8_t* Bytes, std::size_t Size) {
-    const std::optional<QImage> Plain = ReadPlainBmp(std::span<const std::uint8_t>(Bytes, Size));
-    if (Plain) {
-        if (Plain->isNull() ||
-            (Plain->format() != QImage::Format_RGB32 && Plain->format() != QImage::Format_Indexed8))
+    if (std::unique_ptr<TPixels> Read = ReadPlainBmp(std::span<const std::uint8_t>(Bytes, Size))) {
+        const QImage Plain = ImageOf(std::move(Read));
+        if (Plain.isNull() ||
+            (Plain.format() != QImage::Format_RGB32 && Plain.format() != QImage::Format_Indexed8))
             std::abort();
         // The direct reader stands in for Qt's on the files it takes, so both must agree.
         const QImage Qt = QImage::fromData(Bytes, static_cast<int>(Size), "BMP");
-        if (Qt.isNull() || Qt.size() != Plain->size() || Qt.format() != Plain->format() ||
-            Qt != *Plain)
+        if (Qt.isNull() || Qt.size() != Plain.size() || Qt.format() != Plain.format() ||
+            Qt != Plain)
             std::abort();
     }
 

@@ -7,6 +7,7 @@
 #include "platform/TCanvas.h"
 #include "platform/TGraphic.h"
 #include "platform/TMemoryStream.h"
+#include "platform/qt/CanvasPeer.h"
 
 #include <QImage>
 #include <QPainter>
@@ -45,7 +46,7 @@ inline void DrawSmall(TGraphic& Graphic) {
     constexpr int TargetSize = 8;
     QImage Target(TargetSize, TargetSize, QImage::Format_ARGB32);
     QPainter Painter(&Target);
-    TCanvas Canvas(Painter);
+    TCanvas Canvas = CanvasOn(Painter);
     Try([&] { Graphic.Draw(Canvas, Rect(0, 0, TargetSize, TargetSize)); });
 }
 

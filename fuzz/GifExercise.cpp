@@ -8,6 +8,7 @@
 #include "platform/TCanvas.h"
 #include "platform/TMemoryStream.h"
 #include "platform/TTimer.h"
+#include "platform/qt/CanvasPeer.h"
 
 #include <QImage>
 #include <QPainter>
@@ -33,7 +34,7 @@ std::vector<std::uint8_t> StoredForm(TGIFImage& GIF) {
 void DrawFrames(TGIFImage& GIF) {
     QImage Target(TargetSize, TargetSize, QImage::Format_ARGB32);
     QPainter Painter(&Target);
-    TCanvas Canvas(Painter);
+    TCanvas Canvas = CanvasOn(Painter);
     const TRect Area = Rect(0, 0, TargetSize, TargetSize);
     Try([&] { GIF.Draw(Canvas, Area); });
     for (int i = 1; i < MaxFramesDrawn && i < GIF.FrameCount(); ++i) {

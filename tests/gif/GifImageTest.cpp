@@ -6,6 +6,7 @@
 #include "platform/TCanvas.h"
 #include "platform/TPicture.h"
 #include "platform/TTimer.h"
+#include "platform/qt/CanvasPeer.h"
 
 #include <QImage>
 #include <QPainter>
@@ -52,7 +53,7 @@ QImage DrawnInto(TGraphic& Graphic, int Width, int Height) {
     QImage Target(Width, Height, QImage::Format_RGB32);
     Target.fill(Qt::green);
     QPainter Painter(&Target);
-    TCanvas Canvas(Painter);
+    TCanvas Canvas = CanvasOn(Painter);
     Canvas.StretchDraw(Rect(0, 0, Width, Height), &Graphic);
     return Target;
 }

@@ -1,12 +1,14 @@
 // The picture control: it sizes itself to its picture, repaints when the picture changes (as
 // an animation step does), counts as opaque only for an opaque picture that covers it, and
 // survives a picture that cannot be drawn.
+#include "platform/JpegReader.h"
 #include "platform/TBitmap.h"
 #include "platform/TForm.h"
 #include "platform/TImage.h"
 #include "platform/TJPEGImage.h"
 #include "platform/TMemoryStream.h"
-#include "platform/qt/JpegReader.h"
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/ControlPeer.h"
 #include "resources/Artwork.h"
 
 #include <QEvent>
@@ -82,27 +84,27 @@ TEST(TImage, FollowsItsPictureInSizeOpacityAndPaint) {
     TForm& form = on.form;
     TImage& image = on.image;
     auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetImage(Solid(40, 30, qRgb(255, 0, 0)));
+    SetImage(*bitmap, Solid(40, 30, qRgb(255, 0, 0)));
     TBitmap* picture = bitmap.get();
     image.Picture().SetGraphic(std::move(bitmap));
     EXPECT_EQ(image.Width(), 40);
     EXPECT_EQ(image.Height(), 30);
-    EXPECT_TRUE(image.Widget()->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(Widget(image)->testAttribute(Qt::WA_OpaquePaintEvent));
     image.SetTransparent(true);
     EXPECT_TRUE(picture->Transparent()) << "passed on to the graphic";
-    EXPECT_FALSE(image.Widget()->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(Widget(image)->testAttribute(Qt::WA_OpaquePaintEvent));
 
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget(form)));
     PaintCounter counter;
-    image.Widget()->installEventFilter(&counter);
-    picture->SetImage(Solid(40, 30, qRgb(0, 255, 0))); // as an animation step would
+    Widget(image)->installEventFilter(&counter);
+    SetImage(*picture, Solid(40, 30, qRgb(0, 255, 0))); // as an animation step would
     EXPECT_TRUE(QTest::qWaitFor([&counter] { return counter.Paints > 0; }))
         << "a change of the picture repaints the control";
-    picture->SetImage(Solid(60, 20, qRgb(0, 255, 0)));
+    SetImage(*picture, Solid(60, 20, qRgb(0, 255, 0)));
     EXPECT_EQ(image.Width(), 60);
     EXPECT_EQ(image.Height(), 20);
-    const QImage grab = form.Widget()->grab().toImage();
+    const QImage grab = Widget(form)->grab().toImage();
     EXPECT_EQ(grab.pixel(15, 15), qRgb(0, 255, 0));
     EXPECT_EQ(grab.pixel(15, 35), QColor(Qt::blue).rgb()) << "below the new picture";
 }
@@ -119,23 +121,23 @@ TEST(TImage, APictureControlReportsADamagedPictureOnceAndPaintsNothing) {
     Load(broken, Bytes(banner.begin(), banner.begin() + banner.size() / 2));
     image.Picture().Assign(&broken);
     EXPECT_EQ(image.Width(), 350) << "sized from the header";
-    EXPECT_TRUE(image.Widget()->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(Widget(image)->testAttribute(Qt::WA_OpaquePaintEvent));
 
     form.Show();
     testing::internal::CaptureStderr();
-    const QImage first = form.Widget()->grab().toImage();
-    const QImage second = form.Widget()->grab().toImage();
+    const QImage first = Widget(form)->grab().toImage();
+    const QImage second = Widget(form)->grab().toImage();
     const std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_EQ(reported.rfind("zahlorin: Cannot read the JPEG image: ", 0), 0U) << reported;
     EXPECT_EQ(reported.find('\n'), reported.size() - 1) << "one line: " << reported;
-    EXPECT_FALSE(image.Widget()->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(Widget(image)->testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_EQ(second.pixel(100, 30), QColor(Qt::blue).rgb()) << "the form shows beneath";
 
     // A good picture in the same control is drawn again.
     TJPEGImage good;
     Load(good, banner);
     image.Picture().Assign(&good);
-    EXPECT_TRUE(image.Widget()->testAttribute(Qt::WA_OpaquePaintEvent));
-    const QImage third = form.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(third.copy(10, 10, 350, 50), ReadJpeg(Artwork::HomepageBanner()));
+    EXPECT_TRUE(Widget(image)->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QImage third = Widget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(third.copy(10, 10, 350, 50), ImageOf(ReadJpeg(Artwork::HomepageBanner())));
 }

@@ -2,13 +2,15 @@
 // draw, the picture system's registry, and damaged data, which raises the error once and
 // never ends the program.
 #include "platform/Exception.h"
+#include "platform/JpegReader.h"
 #include "platform/PlatformErrors.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TJPEGImage.h"
 #include "platform/TMemoryStream.h"
 #include "platform/TPicture.h"
-#include "platform/qt/JpegReader.h"
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/CanvasPeer.h"
 #include "resources/Artwork.h"
 
 #include <QImage>
@@ -64,7 +66,7 @@ QImage DrawOnto(TJPEGImage& jpeg, int width, int height) {
     QImage target(width, height, QImage::Format_RGB32);
     target.fill(qRgb(255, 0, 255));
     QPainter painter(&target);
-    TCanvas canvas(painter);
+    TCanvas canvas = CanvasOn(painter);
     canvas.StretchDraw(TRect{0, 0, width, height}, &jpeg);
     return target;
 }
@@ -90,7 +92,7 @@ TEST(TJPEGImage, ReportsTheBannersSizeBeforeDecodingAndDecodesOnTheFirstDraw) {
 
     const QImage drawn = DrawOnto(jpeg, 350, 50);
     EXPECT_TRUE(jpeg.Decoded());
-    EXPECT_EQ(drawn, ReadJpeg(Artwork::HomepageBanner()));
+    EXPECT_EQ(drawn, ImageOf(ReadJpeg(Artwork::HomepageBanner())));
     EXPECT_EQ(jpeg.Width(), 350);
     EXPECT_EQ(jpeg.Height(), 50);
 
@@ -217,7 +219,7 @@ TEST(TJPEGImage, DamagedDataRaisesTheErrorOnceAndTheProgramCarriesOn) {
     }
     TJPEGImage good;
     Load(good, banner);
-    EXPECT_EQ(DrawOnto(good, 350, 50), ReadJpeg(Artwork::HomepageBanner()));
+    EXPECT_EQ(DrawOnto(good, 350, 50), ImageOf(ReadJpeg(Artwork::HomepageBanner())));
 }
 
 namespace {

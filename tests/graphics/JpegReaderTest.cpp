@@ -1,6 +1,7 @@
 // The JPEG reader on our home-page banner, on small fixtures, and on damaged copies: every
 // damage must come back as EJpegError, quietly, and leave the reader usable.
-#include "platform/qt/JpegReader.h"
+#include "platform/JpegReader.h"
+#include "platform/qt/BitmapImage.h"
 #include "resources/Artwork.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ std::size_t FindMarker(const Bytes& jpeg, std::uint8_t kind) {
 void ExpectQuietError(const Bytes& jpeg, const std::string& expectedStart) {
     testing::internal::CaptureStderr();
     try {
-        const QImage image = ReadJpeg(jpeg);
+        const QImage image = ImageOf(ReadJpeg(jpeg));
         ADD_FAILURE() << "decoded to " << image.width() << " x " << image.height();
     } catch (const EJpegError& error) {
         EXPECT_EQ(std::string(error.what()).rfind(expectedStart, 0), 0U) << error.what();
@@ -58,7 +59,7 @@ void ExpectQuietError(const Bytes& jpeg, const std::string& expectedStart) {
 } // namespace
 
 TEST(ReadJpeg, DecodesTheProgressiveBanner) {
-    const QImage banner = ReadJpeg(Artwork::HomepageBanner());
+    const QImage banner = ImageOf(ReadJpeg(Artwork::HomepageBanner()));
     ASSERT_EQ(banner.size(), QSize(350, 50));
     EXPECT_EQ(banner.format(), QImage::Format_RGB32);
     int bright = 0;
@@ -77,7 +78,7 @@ TEST(ReadJpeg, DecodesTheProgressiveBanner) {
 }
 
 TEST(ReadJpeg, DecodesGreyscaleBaseline) {
-    const QImage grey = ReadJpeg(Fixture("grey-baseline.jpg"));
+    const QImage grey = ImageOf(ReadJpeg(Fixture("grey-baseline.jpg")));
     ASSERT_EQ(grey.size(), QSize(16, 8));
     EXPECT_LT(qGray(grey.pixel(8, 0)), 60);
     EXPECT_GT(qGray(grey.pixel(8, 7)), 195);
@@ -144,5 +145,5 @@ TEST(ReadJpeg, DamagedDataRaisesTheErrorAndTheReaderCarriesOn) {
     }
     ExpectQuietError({}, "JPEG image has no data");
     ExpectQuietError(Fixture("cmyk.jpg"), "Cannot read the JPEG image: ");
-    EXPECT_EQ(ReadJpeg(banner).size(), QSize(350, 50));
+    EXPECT_EQ(ImageOf(ReadJpeg(banner)).size(), QSize(350, 50));
 }

@@ -1,8 +1,9 @@
 // The direct BMP reader gives exactly what Qt's BMP reader gives for the files it takes,
 // and leaves every other file, or one whose parts do not fit, to Qt's reader.
-#include "platform/qt/BmpReader.h"
+#include "platform/BmpReader.h"
 #include "platform/TBitmap.h"
 #include "platform/TMemoryStream.h"
+#include "platform/qt/BitmapImage.h"
 #include "platform/qt/ImageDecoding.h"
 #include "resources/Artwork.h"
 
@@ -63,11 +64,11 @@ Bytes MakeBmp(const BmpShape& shape) {
 void ExpectSameAsQt(const Bytes& bmp) {
     const QImage qt = DecodeImage(bmp, "BMP");
     ASSERT_FALSE(qt.isNull());
-    const std::optional<QImage> ours = ReadPlainBmp(bmp);
-    ASSERT_TRUE(ours.has_value());
-    EXPECT_EQ(ours->format(), qt.format());
-    EXPECT_EQ(ours->colorTable(), qt.colorTable());
-    EXPECT_EQ(*ours, qt);
+    const QImage ours = ImageOf(ReadPlainBmp(bmp));
+    ASSERT_FALSE(ours.isNull());
+    EXPECT_EQ(ours.format(), qt.format());
+    EXPECT_EQ(ours.colorTable(), qt.colorTable());
+    EXPECT_EQ(ours, qt);
 }
 
 TEST(BmpReaderTest, ReadsThePlainKindsAsQtDoes) {
@@ -125,14 +126,14 @@ TEST(BmpReaderTest, LeavesOtherFilesToQt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_FALSE(ReadPlainBmp(c.File).has_value());
+        EXPECT_EQ(ReadPlainBmp(c.File), nullptr);
     }
 }
 
 // A bitmap still loads the kinds the direct reader leaves alone, through Qt's reader.
 TEST(BmpReaderTest, ABitmapLoadsOtherKindsThroughQt) {
     const Bytes file = MakeBmp({4, 3, 32});
-    ASSERT_FALSE(ReadPlainBmp(file).has_value());
+    ASSERT_EQ(ReadPlainBmp(file), nullptr);
     TMemoryStream stream;
     stream.Write(file.data(), static_cast<std::int64_t>(file.size()));
     stream.SetPosition(0);

@@ -7,6 +7,7 @@
 #include "platform/TMemoryStream.h"
 #include "platform/TPicture.h"
 #include "platform/TTimer.h"
+#include "platform/qt/CanvasPeer.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -180,7 +181,7 @@ TEST(TCanvas, StretchDrawScalesTheBitmap) {
     Target.fill(Qt::red);
     {
         QPainter Painter(&Target);
-        TCanvas Canvas(Painter);
+        TCanvas Canvas = CanvasOn(Painter);
         Canvas.StretchDraw(Rect(0, 0, 6, 4), &B);
     }
     EXPECT_EQ(Target.pixel(0, 0), qRgb(1, 1, 1));

@@ -3,6 +3,7 @@
 // A main window driven the way a child drives it: keys typed into the answer box, clicks
 // on the buttons; the results are read from what the window shows.
 
+#include "platform/qt/ControlPeer.h"
 #include "ui/Unit1.h"
 
 #include <QTest>
@@ -21,12 +22,12 @@ protected:
 
     TForm1& Form() { return *form_; }
     TPractice& Practice() { return form_->Practice(); }
-    QWidget* Box() { return form_->Edit1->Widget(); }
+    QWidget* Box() { return Widget(*form_->Edit1); }
 
     void Type(const std::string& text) { QTest::keyClicks(Box(), QString::fromStdString(text)); }
     void Enter() { QTest::keyClick(Box(), Qt::Key_Return); }
     void Backspace() { QTest::keyClick(Box(), Qt::Key_Backspace); }
-    void Click(TControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
+    void Click(TControl& control) { QTest::mouseClick(Widget(control), Qt::LeftButton); }
 
     // What the program compares the answer with: the first factor in reverse questions.
     std::string Expected() {

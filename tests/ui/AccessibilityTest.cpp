@@ -3,6 +3,7 @@
 // that tell a screen reader of each change need Qt's bridge to the AT-SPI bus, which the
 // offscreen platform lacks: tests/e2e/a11y_e2e.sh checks them over the real bus.
 
+#include "platform/qt/ControlPeer.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -18,7 +19,7 @@
 namespace {
 
 QAccessibleInterface* Accessible(const TControl& control) {
-    return QAccessible::queryAccessibleInterface(control.Widget());
+    return QAccessible::queryAccessibleInterface(Widget(control));
 }
 
 std::string Text(const TControl& control, QAccessible::Text kind) {
@@ -52,8 +53,8 @@ class AccessibilityTest : public ::testing::Test {
 protected:
     void SetUp() override { form_.Show(); }
 
-    void Type(const char* keys) { QTest::keyClicks(form_.Edit1->Widget(), keys); }
-    void Enter() { QTest::keyClick(form_.Edit1->Widget(), Qt::Key_Return); }
+    void Type(const char* keys) { QTest::keyClicks(Widget(*form_.Edit1), keys); }
+    void Enter() { QTest::keyClick(Widget(*form_.Edit1), Qt::Key_Return); }
     std::string Question() const { return Text(*form_.Edit1, QAccessible::Description); }
 
     TForm1 form_;
@@ -64,7 +65,7 @@ TEST_F(AccessibilityTest, TheQuestionTheMessageAndTheCountsAreHeard) {
     Enter(); // wrong: no product is 0
     Type("12");
 
-    const auto texts = SpokenTexts(form_.Widget());
+    const auto texts = SpokenTexts(Widget(form_));
     for (const std::string& shown :
          {form_.Label1->Caption(), form_.Label3->Caption(), std::string("*   ="),
           std::string("Das ist falsch!!"), std::string("1"), std::string("Bis jetzt Richtig ! :"),
@@ -81,10 +82,10 @@ TEST_F(AccessibilityTest, TheAnswerIsNeverHeardWhileTheBoxCoversIt) {
     const std::string product = form_.Label4->Caption();
     EXPECT_TRUE(Hidden(*form_.Label4));
 
-    QTest::mouseClick(form_.Button4->Widget(), Qt::LeftButton); // Show answer
+    QTest::mouseClick(Widget(*form_.Button4), Qt::LeftButton); // Show answer
     EXPECT_FALSE(Hidden(*form_.Label4));
     EXPECT_EQ(Text(*form_.Label4, QAccessible::Name), product);
-    QTest::mouseClick(form_.Button4->Widget(), Qt::LeftButton);
+    QTest::mouseClick(Widget(*form_.Button4), Qt::LeftButton);
     EXPECT_TRUE(Hidden(*form_.Label4));
 
     form_.CheckBox1->SetChecked(true); // memorize mode shows every answer
@@ -107,7 +108,7 @@ TEST_F(AccessibilityTest, TheAnswerBoxIsNamedAndDescribedByTheQuestion) {
         Type("0");
         Enter();
     }
-    QTest::mouseClick(form_.SpeedButton6->Widget(), Qt::LeftButton); // table 7
+    QTest::mouseClick(Widget(*form_.SpeedButton6), Qt::LeftButton); // table 7
     EXPECT_EQ(Question(), form_.Label1->Caption() + " mal 7");
 
     form_.Practice().RightCount = 50;
@@ -138,10 +139,10 @@ TEST_F(AccessibilityTest, EachCounterIsLabelledByItsCaption) {
         SCOPED_TRACE(caption->Caption());
         const auto labelledBy = Accessible(*counter)->relations(QAccessible::Label);
         ASSERT_EQ(labelledBy.size(), 1);
-        EXPECT_EQ(labelledBy.front().first->object(), caption->Widget());
+        EXPECT_EQ(labelledBy.front().first->object(), Widget(*caption));
         const auto labelFor = Accessible(*caption)->relations(QAccessible::Labelled);
         ASSERT_EQ(labelFor.size(), 1);
-        EXPECT_EQ(labelFor.front().first->object(), counter->Widget());
+        EXPECT_EQ(labelFor.front().first->object(), Widget(*counter));
     }
 }
 
@@ -159,8 +160,8 @@ class PictureButtonKeyTest : public AccessibilityTest {
 protected:
     void SetUp() override {
         AccessibilityTest::SetUp();
-        form_.Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.Widget()));
+        Widget(form_)->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(form_)));
     }
     void Press(const char* key) {
         const QKeySequence sequence(QString::fromLatin1(key));

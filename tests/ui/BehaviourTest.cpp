@@ -1,6 +1,7 @@
 // What the window's buttons, the memorize box and the banner do, how the controls stack,
 // and where the keyboard focus goes.
 
+#include "platform/qt/ControlPeer.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -14,25 +15,25 @@ class BehaviourTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form_.Show();
-        QWidget* window = form_.Widget();
+        QWidget* window = Widget(form_);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    void Click(TControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
+    void Click(TControl& control) { QTest::mouseClick(Widget(control), Qt::LeftButton); }
     // The control seen at a point of the window's client area.
-    QWidget* Seen(int x, int y) { return form_.Widget()->childAt(x, y); }
+    QWidget* Seen(int x, int y) { return Widget(form_)->childAt(x, y); }
     QWidget* Focus() { return QApplication::focusWidget(); }
 
     TForm1 form_;
 };
 
 TEST_F(BehaviourTest, ShowAnswerUncoversTheProductAndBringsTheBoxBackWithItsText) {
-    QTest::keyClicks(form_.Edit1->Widget(), "1");
-    EXPECT_EQ(Seen(380, 130), form_.Edit1->Widget()) << "the box lies over the product";
+    QTest::keyClicks(Widget(*form_.Edit1), "1");
+    EXPECT_EQ(Seen(380, 130), Widget(*form_.Edit1)) << "the box lies over the product";
     Click(*form_.Button4);
     EXPECT_FALSE(form_.Edit1->Visible());
-    EXPECT_EQ(Seen(380, 130), form_.Label4->Widget());
+    EXPECT_EQ(Seen(380, 130), Widget(*form_.Label4));
     Click(*form_.Button4);
     EXPECT_TRUE(form_.Edit1->Visible());
     EXPECT_EQ(form_.Edit1->Text(), "1");
@@ -40,25 +41,25 @@ TEST_F(BehaviourTest, ShowAnswerUncoversTheProductAndBringsTheBoxBackWithItsText
 
 TEST_F(BehaviourTest, EnterOnAFocusedButtonPressesItButReachesTheAnswerBoxThere) {
     form_.Button4->SetFocus();
-    QTest::keyClick(form_.Button4->Widget(), Qt::Key_Return);
+    QTest::keyClick(Widget(*form_.Button4), Qt::Key_Return);
     EXPECT_FALSE(form_.Edit1->Visible()) << "Enter pressed Show answer";
-    QTest::keyClick(form_.Button4->Widget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(Widget(*form_.Button4), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_TRUE(form_.Edit1->Visible()) << "and keypad Enter pressed it again";
 
     form_.Edit1->SetFocus();
-    QTest::keyClicks(form_.Edit1->Widget(), "1");
-    QTest::keyClick(form_.Edit1->Widget(), Qt::Key_Return);
+    QTest::keyClicks(Widget(*form_.Edit1), "1");
+    QTest::keyClick(Widget(*form_.Edit1), Qt::Key_Return);
     EXPECT_TRUE(form_.Edit1->Visible()) << "no button is the default: Enter judged the answer";
     EXPECT_EQ(form_.Practice().RightCount + form_.Practice().WrongCount, 1);
 }
 
 TEST_F(BehaviourTest, InReverseQuestionsShowAnswerUncoversTheFirstFactor) {
     form_.Practice().RightCount = 50;
-    QTest::keyClick(form_.Edit1->Widget(), Qt::Key_A);
-    EXPECT_EQ(Seen(50, 130), form_.Edit1->Widget());
-    EXPECT_EQ(Seen(380, 130), form_.Label4->Widget()) << "the product is in view";
+    QTest::keyClick(Widget(*form_.Edit1), Qt::Key_A);
+    EXPECT_EQ(Seen(50, 130), Widget(*form_.Edit1));
+    EXPECT_EQ(Seen(380, 130), Widget(*form_.Label4)) << "the product is in view";
     Click(*form_.Button4);
-    EXPECT_EQ(Seen(50, 130), form_.Label1->Widget());
+    EXPECT_EQ(Seen(50, 130), Widget(*form_.Label1));
 }
 
 TEST_F(BehaviourTest, MemorizeModeStepsThroughQuestionsWithTheirAnswers) {
@@ -73,7 +74,7 @@ TEST_F(BehaviourTest, MemorizeModeStepsThroughQuestionsWithTheirAnswers) {
         Click(*form_.Button1);
         const TPractice& p = form_.Practice();
         EXPECT_EQ(form_.Label4->Caption(), std::to_string(p.Factor * p.Multiplier));
-        EXPECT_EQ(Seen(380, 130), form_.Label4->Widget());
+        EXPECT_EQ(Seen(380, 130), Widget(*form_.Label4));
     }
 
     Click(*form_.CheckBox1);
@@ -97,7 +98,7 @@ TEST_F(BehaviourTest, WritingCheckedRunsTheClickHandlerOnlyOnAChange) {
 
 TEST_F(BehaviourTest, PaintedControlsLieBelowEveryWindowedOne) {
     for (TPanel* container : {static_cast<TPanel*>(nullptr), form_.Panel2, form_.Panel3}) {
-        QWidget* parent = container ? container->Widget() : form_.Widget();
+        QWidget* parent = container ? Widget(*container) : Widget(form_);
         bool windowedSeen = false;
         for (QObject* child : parent->children()) { // from the bottom up
             auto* widget = qobject_cast<QWidget*>(child);
@@ -113,19 +114,19 @@ TEST_F(BehaviourTest, PaintedControlsLieBelowEveryWindowedOne) {
 }
 
 TEST_F(BehaviourTest, TheAnswerBoxHasTheFocusAndKeepsItThroughPictureButtons) {
-    EXPECT_EQ(Focus(), form_.Edit1->Widget());
+    EXPECT_EQ(Focus(), Widget(*form_.Edit1));
     Click(*form_.SpeedButton5);
     Click(*form_.SpeedButton10);
     Click(*form_.Image2);
-    EXPECT_EQ(Focus(), form_.Edit1->Widget());
+    EXPECT_EQ(Focus(), Widget(*form_.Edit1));
     Click(*form_.Button4);
-    EXPECT_EQ(Focus(), form_.Button4->Widget()) << "a clicked button takes the focus";
+    EXPECT_EQ(Focus(), Widget(*form_.Button4)) << "a clicked button takes the focus";
 }
 
 TEST_F(BehaviourTest, HidingTheFocusedBoxLeavesTheFocusOnTheWindow) {
-    QTest::keyClick(form_.Widget(), Qt::Key_Z, Qt::AltModifier); // Show answer
+    QTest::keyClick(Widget(form_), Qt::Key_Z, Qt::AltModifier); // Show answer
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form_.Edit1->Visible(); }));
-    EXPECT_EQ(Focus(), form_.Widget());
+    EXPECT_EQ(Focus(), Widget(form_));
     QTest::keyClicks(Focus(), "12");
     EXPECT_EQ(form_.Edit1->Text(), "") << "typed characters go nowhere";
     EXPECT_EQ(form_.Label5->Caption(), "0");
@@ -133,29 +134,29 @@ TEST_F(BehaviourTest, HidingTheFocusedBoxLeavesTheFocusOnTheWindow) {
 
 TEST_F(BehaviourTest, TheAdviceHidesTheFocusedBoxAndLeavesTheFocusOnTheWindow) {
     form_.Practice().WrongCount = 5;
-    QTest::keyClick(form_.Edit1->Widget(), Qt::Key_3);
+    QTest::keyClick(Widget(*form_.Edit1), Qt::Key_3);
     EXPECT_FALSE(form_.Edit1->Visible());
-    EXPECT_EQ(Focus(), form_.Widget());
+    EXPECT_EQ(Focus(), Widget(form_));
 }
 
 TEST_F(BehaviourTest, EnterAndEscapeReachTheAnswerBoxNotAButton) {
     QTest::keyClick(Focus(), Qt::Key_Escape);
-    EXPECT_TRUE(form_.Widget()->isVisible());
+    EXPECT_TRUE(Widget(form_)->isVisible());
     QTest::keyClick(Focus(), Qt::Key_Return);
     EXPECT_EQ(form_.Practice().WrongCount, 1) << "Enter was judged";
-    EXPECT_TRUE(form_.Widget()->isVisible());
+    EXPECT_TRUE(Widget(form_)->isVisible());
 }
 
 TEST_F(BehaviourTest, QuitClosesTheWindowByClickAndByAltK) {
     Click(*form_.Button2);
-    EXPECT_FALSE(form_.Widget()->isVisible());
+    EXPECT_FALSE(Widget(form_)->isVisible());
 
     TForm1 second;
     second.Show();
-    second.Widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(second.Widget()));
+    Widget(second)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(second)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&second] { return !second.Widget()->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&second] { return !Widget(second)->isVisible(); }));
 }
 
 TEST_F(BehaviourTest, TheNextAcceleratorDrawsAQuestionInMemorizeMode) {
@@ -171,7 +172,7 @@ TEST_F(BehaviourTest, TheBannerOpensTheHomePageWithoutChangingTheWindow) {
     Click(*form_.Image1);
     EXPECT_EQ(form_.Label4->Caption(), question);
     EXPECT_EQ(form_.Panel1->Caption(), "");
-    EXPECT_EQ(Focus(), form_.Edit1->Widget());
+    EXPECT_EQ(Focus(), Widget(*form_.Edit1));
 }
 
 } // namespace

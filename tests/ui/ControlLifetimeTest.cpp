@@ -6,6 +6,7 @@
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/TLabel.h"
+#include "platform/qt/ControlPeer.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -18,7 +19,7 @@ namespace {
 template <class TControlClass> void ExpectCacheForgetsWidgetOf() {
     TForm form;
     auto control = std::make_unique<TControlClass>(form);
-    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(control->Widget());
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(Widget(*control));
     ASSERT_NE(interface, nullptr);
     const QAccessible::Id id = QAccessible::uniqueId(interface);
     ASSERT_EQ(QAccessible::accessibleInterface(id), interface);
@@ -26,7 +27,7 @@ template <class TControlClass> void ExpectCacheForgetsWidgetOf() {
     control.reset();
     EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
     // The form's tree no longer reaches the widget.
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Widget(form));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->childCount(), 0);
 }
@@ -45,7 +46,7 @@ TEST(ControlLifetimeTest, AControlOutlivingItsWidgetForgetsIt) {
     auto form = std::make_unique<TForm>();
     auto label = std::make_unique<TLabel>(*form);
     form.reset();
-    EXPECT_EQ(label->Widget(), nullptr);
+    EXPECT_EQ(Widget(*label), nullptr);
     label.reset();
 }
 

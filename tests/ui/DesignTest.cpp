@@ -1,6 +1,7 @@
 // The main window against its design: every control's place, size, text, font, state,
 // hint and cursor, and the tab order.
 
+#include "platform/qt/ControlPeer.h"
 #include "platform/qt/QtConvert.h"
 #include "ui/Unit1.h"
 
@@ -100,14 +101,14 @@ Qt::CursorShape ExpectedCursor(TCursor cursor) {
 }
 
 std::string ParentName(const TForm1& form, const TControl& control) {
-    QWidget* parent = control.Widget()->parentWidget();
-    return parent == form.Widget() ? std::string(Form) : parent->objectName().toStdString();
+    QWidget* parent = Widget(control)->parentWidget();
+    return parent == Widget(form) ? std::string(Form) : parent->objectName().toStdString();
 }
 
 // What a screen reader hears as the control's text: the caption without the accelerator
 // mark; for the answer box its value.
 std::string SpokenText(const TControl& control) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.Widget());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(control));
     const auto role = accessible->role();
     const auto kind = role == QAccessible::EditableText ? QAccessible::Value : QAccessible::Name;
     return accessible->text(kind).toStdString();
@@ -124,7 +125,7 @@ TEST(DesignTest, EveryControlIsWhereTheDesignPutsIt) {
         SCOPED_TRACE(row.Name);
         TControl* control = form.FindComponent(row.Name);
         ASSERT_NE(control, nullptr);
-        QWidget* widget = control->Widget();
+        QWidget* widget = Widget(*control);
 
         EXPECT_EQ(ParentName(form, *control), row.Parent);
         EXPECT_EQ(control->Left(), row.Left);
@@ -160,7 +161,7 @@ TEST(DesignTest, TheWindowIsAFixedSizeWindowWithItsCaption) {
     EXPECT_EQ(form.Caption(), "Zahlorin v 1.0 Beta");
     EXPECT_EQ(form.ClientWidth(), 600);
     EXPECT_EQ(form.ClientHeight(), 349);
-    QWidget* window = form.Widget();
+    QWidget* window = Widget(form);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -173,28 +174,28 @@ TEST(DesignTest, TabVisitsTheAnswerBoxTheButtonsAndTheMemorizeBoxInOrder) {
     const std::vector<TWinControl*> expected{form.Edit1, form.Button4, form.Button2, form.Button1,
                                              form.CheckBox1};
     std::vector<QWidget*> chain;
-    QWidget* widget = form.Edit1->Widget();
+    QWidget* widget = Widget(*form.Edit1);
     do {
         if (widget->focusPolicy() & Qt::TabFocus) {
             chain.push_back(widget);
         }
         widget = widget->nextInFocusChain();
-    } while (widget != form.Edit1->Widget());
+    } while (widget != Widget(*form.Edit1));
     ASSERT_EQ(chain.size(), expected.size()) << "panels, labels and picture buttons take no focus";
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(chain[i], expected[i]->Widget()) << "tab stop " << i;
+        EXPECT_EQ(chain[i], Widget(*expected[i])) << "tab stop " << i;
     }
 }
 
 TEST(DesignTest, TheAnswerBoxAndTheProductAreGreenWithYellowDigits) {
     TForm1 form;
-    QWidget* label = form.Label4->Widget();
+    QWidget* label = Widget(*form.Label4);
     EXPECT_TRUE(label->autoFillBackground());
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 128, 0));
-    QWidget* box = form.Edit1->Widget();
+    QWidget* box = Widget(*form.Edit1);
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 128, 0));
     EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 255, 0));
-    EXPECT_FALSE(form.Label1->Widget()->autoFillBackground()) << "transparent";
+    EXPECT_FALSE(Widget(*form.Label1)->autoFillBackground()) << "transparent";
 }
 
 // The controls draw Latin text glyph by glyph, without kerning, so captions keep their design
@@ -203,7 +204,7 @@ TEST(DesignTest, TextIsDrawnWithoutKerning) {
     TForm1 form;
     for (const char* name : {"Label1", "Label9", "Panel1", "Button1"}) {
         SCOPED_TRACE(name);
-        QFont font = form.FindComponent(name)->Widget()->font();
+        QFont font = Widget(*form.FindComponent(name))->font();
         const QFontMetricsF metrics(font);
         EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("AV"),
                          metrics.horizontalAdvance("A") + metrics.horizontalAdvance("V"));
@@ -220,7 +221,7 @@ TEST(DesignTest, NoCaptionIsCutOff) {
     TForm1 form;
     for (const DesignRow& row : Design) {
         SCOPED_TRACE(row.Name);
-        QWidget* widget = form.FindComponent(row.Name)->Widget();
+        QWidget* widget = Widget(*form.FindComponent(row.Name));
         const QFontMetricsF metrics(widget->font());
         const double text = metrics.horizontalAdvance(QString::fromUtf8(row.Text).remove('&'));
         const std::string name = row.Name;
@@ -236,13 +237,13 @@ TEST(DesignTest, NoCaptionIsCutOff) {
         }
     }
     // The longest messages of the message panel, inside its border and bevels.
-    const QFontMetricsF metrics(form.Panel1->Widget()->font());
+    const QFontMetricsF metrics(Widget(*form.Panel1)->font());
     for (const char* message : {"Gut! Versuchen Sie es jetzt mal umgekehrt.",
                                 "Sehr gut!! Sie können das ein mal 9 noch!"}) {
         EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(message)), form.Panel1->Width() - 8);
     }
     // A three-digit product fits the answer box and the product label.
-    const QFontMetricsF digits(form.Edit1->Widget()->font());
+    const QFontMetricsF digits(Widget(*form.Edit1)->font());
     EXPECT_LE(digits.horizontalAdvance("180"), form.Label4->Width());
     EXPECT_LE(digits.horizontalAdvance("180"), form.Edit1->Width() - 4);
 }

@@ -2,6 +2,7 @@
 // each typed character reaches OnKeyPress before it is inserted, a null character discards
 // it, Enter and Backspace go through it too, and the box holds at most three characters.
 
+#include "platform/qt/ControlPeer.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ class KeyPressTest : public ::testing::Test {
 protected:
     void SetUp() override { form_.Show(); }
 
-    QWidget* Box() { return form_.Edit1->Widget(); }
+    QWidget* Box() { return Widget(*form_.Edit1); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
              const QString& text = {}) {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);

@@ -3,6 +3,7 @@
 
 #include "ui/Startup.h"
 #include "platform/TApplication.h"
+#include "platform/qt/ControlPeer.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ TEST(StartupTest, TheRunningProgramNamesItsDesktopEntry) {
 
 TEST(StartupTest, TheAnswerBoxsContextMenuIsGermanWhateverTheLocale) {
     StartUp("1.2.3");
-    auto* box = qobject_cast<QLineEdit*>(Form1->Edit1->Widget());
+    auto* box = qobject_cast<QLineEdit*>(Widget(*Form1->Edit1));
     ASSERT_NE(box, nullptr);
     std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     QStringList texts;

@@ -6,6 +6,7 @@
 #include "platform/TJPEGImage.h"
 #include "platform/TMemoryStream.h"
 #include "platform/TTimer.h"
+#include "platform/qt/ControlPeer.h"
 #include "resources/Artwork.h"
 #include "ui/Unit1.h"
 
@@ -83,7 +84,7 @@ TEST(StoredPictures, TheTitleBannerDecodesOnTheFirstPaintIntoOneStillFrame) {
     EXPECT_TRUE(gif->Transparent()) << "the control passes its setting on";
 
     form.Show();
-    form.Widget()->grab();
+    Widget(form)->grab();
     EXPECT_EQ(gif->FrameCount(), 1);
     ASSERT_EQ(gif->DelayList().size(), 1U);
     EXPECT_EQ(gif->DelayList()[0].Milliseconds, 100);
@@ -101,7 +102,7 @@ TEST(StoredPictures, TheHomepageBannerDecodesOnTheFirstPaint) {
     EXPECT_EQ(form.Image1->Width(), 350) << "sized to the picture";
     EXPECT_EQ(form.Image1->Height(), 50);
     form.Show();
-    form.Widget()->grab();
+    Widget(form)->grab();
     EXPECT_TRUE(jpeg->Decoded());
 }
 

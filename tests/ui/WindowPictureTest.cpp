@@ -3,7 +3,9 @@
 // the build folder (its path is printed) for a person to look at.
 
 #include "gif/TGIFImage.h"
-#include "platform/qt/JpegReader.h"
+#include "platform/JpegReader.h"
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/ControlPeer.h"
 #include "resources/Artwork.h"
 #include "ui/Unit1.h"
 
@@ -42,7 +44,7 @@ std::string Describe(QRgb pixel) {
 }
 
 QImage Grab(TForm1& form) {
-    return form.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return Widget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 class WindowPictureTest : public ::testing::Test {
@@ -146,7 +148,7 @@ TEST_F(WindowPictureTest, TheHomepageBannerLosesItsLastTwoRowsAtTheEdge) {
     EXPECT_EQ(QRect(form_.Image1->Left(), form_.Image1->Top(), form_.Image1->Width(),
                     form_.Image1->Height()),
               QRect(45, 301, 350, 50));
-    const QImage banner = ReadJpeg(Artwork::HomepageBanner());
+    const QImage banner = ImageOf(ReadJpeg(Artwork::HomepageBanner()));
     ASSERT_EQ(banner.size(), QSize(350, 50));
     for (int y = 0; y < ClientHeight - 301; ++y) {
         for (int x = 0; x < 350; ++x) {
@@ -186,7 +188,7 @@ TEST_F(WindowPictureTest, PictureButtonsShowTheirGlyphsOnTheFace) {
         QImage glyph;
         ASSERT_TRUE(glyph.loadFromData(c.Glyph.data(), static_cast<int>(c.Glyph.size()), "BMP"));
         glyph = glyph.convertToFormat(QImage::Format_RGB32);
-        auto* widget = qobject_cast<QAbstractButton*>(c.Button->Widget());
+        auto* widget = qobject_cast<QAbstractButton*>(Widget(*c.Button));
         ASSERT_NE(widget, nullptr);
         const QRgb face = widget->palette().color(QPalette::Button).rgb();
         for (const bool down : {false, true}) {

@@ -3,13 +3,16 @@
 // twice the size and for controls that stay in place with their captions whole.
 
 #include "gif/TGIFImage.h"
+#include "platform/JpegReader.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TForm.h"
 #include "platform/TImage.h"
 #include "platform/TMemoryStream.h"
 #include "platform/TSpeedButton.h"
-#include "platform/qt/JpegReader.h"
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/CanvasPeer.h"
+#include "platform/qt/ControlPeer.h"
 #include "resources/Artwork.h"
 #include "ui/Unit1.h"
 
@@ -48,7 +51,7 @@ QImage DecodeGif(Artwork::Bytes bytes) {
     gif.LoadFromStream(stream);
     QImage image(gif.Width(), gif.Height(), QImage::Format_RGB32);
     QPainter painter(&image);
-    TCanvas canvas(painter);
+    TCanvas canvas = CanvasOn(painter);
     canvas.StretchDraw(TRect{0, 0, gif.Width(), gif.Height()}, &gif);
     return image;
 }
@@ -82,9 +85,9 @@ protected:
     void SetUp() override {
         scale_ = ExpectedScale();
         form_.Show();
-        ASSERT_DOUBLE_EQ(form_.Widget()->devicePixelRatioF(), scale_)
+        ASSERT_DOUBLE_EQ(Widget(form_)->devicePixelRatioF(), scale_)
             << "QT_SCALE_FACTOR did not reach the window";
-        const QPixmap pixmap = form_.Widget()->grab();
+        const QPixmap pixmap = Widget(form_)->grab();
         grab_ = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
         grab_.setDevicePixelRatio(1);
     }
@@ -92,7 +95,7 @@ protected:
     // The device pixel of a logical point, as Qt places a control's top left corner.
     int Device(int logical) const { return static_cast<int>(std::lround(logical * scale_)); }
     QRect DeviceRect(const TControl& control) const {
-        const QPoint at = control.Widget()->mapTo(form_.Widget(), QPoint(0, 0));
+        const QPoint at = Widget(control)->mapTo(Widget(form_), QPoint(0, 0));
         return {Device(at.x()), Device(at.y()), Device(control.Width()), Device(control.Height())};
     }
     bool LargeArtworkLoaded() const {
@@ -157,7 +160,7 @@ TEST_F(WindowScaleTest, ControlsStayInPlace) {
         EXPECT_EQ(
             QRect(p.Control->Left(), p.Control->Top(), p.Control->Width(), p.Control->Height()),
             p.Design);
-        EXPECT_EQ(p.Control->Widget()->geometry(), p.Design);
+        EXPECT_EQ(Widget(*p.Control)->geometry(), p.Design);
     }
 }
 
@@ -176,7 +179,8 @@ TEST_F(WindowScaleTest, BannersAreDrawnFromTheLargeArtwork) {
         return;
     }
     const QImage gif = DecodeGif(Artwork::TitleBanner2x());
-    const QImage jpeg = ReadJpeg(Artwork::HomepageBanner2x()).convertToFormat(QImage::Format_RGB32);
+    const QImage jpeg =
+        ImageOf(ReadJpeg(Artwork::HomepageBanner2x())).convertToFormat(QImage::Format_RGB32);
     struct Banner {
         const char* Name;
         QRect Area;
@@ -212,7 +216,7 @@ TEST_F(WindowScaleTest, PictureButtonsShowTheLargeGlyphs) {
         const QImage glyph = DecodeBmp(c.Glyph);
         ASSERT_EQ(glyph.size(), QSize(2 * c.Button->Glyph().Width(), 60));
         const QRect button = DeviceRect(*c.Button);
-        const QRgb face = c.Button->Widget()->palette().color(QPalette::Button).rgb();
+        const QRgb face = Widget(*c.Button)->palette().color(QPalette::Button).rgb();
         for (int y = 0; y < glyph.height(); ++y) {
             for (int x = 0; x < glyph.width(); ++x) {
                 const bool corner = x < 2 && y >= glyph.height() - 2;
@@ -260,16 +264,16 @@ TEST_F(WindowScaleTest, NoCaptionIsCut) {
     std::vector<Caption> captions;
     for (TLabel* label : {form_.Label1, form_.Label2, form_.Label3, form_.Label5, form_.Label7,
                           form_.Label8, form_.Label9, form_.Label10}) {
-        auto* widget = qobject_cast<QLabel*>(label->Widget());
+        auto* widget = qobject_cast<QLabel*>(Widget(*label));
         ASSERT_NE(widget, nullptr);
         captions.push_back({widget, widget->text(), widget->width()});
     }
     for (TButton* button : {form_.Button1, form_.Button2, form_.Button4}) {
-        auto* widget = qobject_cast<QPushButton*>(button->Widget());
+        auto* widget = qobject_cast<QPushButton*>(Widget(*button));
         ASSERT_NE(widget, nullptr);
         captions.push_back({widget, widget->text().remove('&'), widget->width() - 4});
     }
-    auto* check = qobject_cast<QCheckBox*>(form_.CheckBox1->Widget());
+    auto* check = qobject_cast<QCheckBox*>(Widget(*form_.CheckBox1));
     ASSERT_NE(check, nullptr);
     captions.push_back({check, check->text(), check->width() - 17});
     for (const Caption& c : captions) {
@@ -300,7 +304,7 @@ struct SmallForm {
         form.SetColor(clWhite);
         image.SetBounds(2, 2, 4, 2);
         auto small = std::make_unique<TBitmap>();
-        small->SetImage(Solid(4, 2, qRgb(255, 0, 0)));
+        SetImage(*small, Solid(4, 2, qRgb(255, 0, 0)));
         image.Picture().SetGraphic(std::move(small));
         image.SetLargePicture([this, failing](TPicture& large) {
             ++loads;
@@ -308,16 +312,16 @@ struct SmallForm {
                 throw Exception("no large picture");
             }
             auto bitmap = std::make_unique<TBitmap>();
-            bitmap->SetImage(Solid(8, 4, qRgb(0, 0, 255)));
+            SetImage(*bitmap, Solid(8, 4, qRgb(0, 0, 255)));
             large.SetGraphic(std::move(bitmap));
         });
         form.Show();
     }
     // The colour in the middle of the picture's area.
     QRgb Middle() {
-        QImage grab = form.Widget()->grab().toImage();
+        QImage grab = Widget(form)->grab().toImage();
         grab.setDevicePixelRatio(1);
-        const double scale = form.Widget()->devicePixelRatioF();
+        const double scale = Widget(form)->devicePixelRatioF();
         return grab.pixel(int(4 * scale), int(3 * scale)) | 0xFF000000U;
     }
 };
@@ -331,7 +335,7 @@ TEST(LargePicture, IsMadeOnlyAbove100PercentAndOnce) {
     EXPECT_EQ(small.image.LargePicture() != nullptr, above);
 
     auto other = std::make_unique<TBitmap>();
-    other->SetImage(Solid(4, 2, qRgb(0, 255, 0)));
+    SetImage(*other, Solid(4, 2, qRgb(0, 255, 0)));
     small.image.Picture().SetGraphic(std::move(other));
     EXPECT_EQ(small.image.LargePicture(), nullptr) << "dropped with the graphic it belonged to";
     EXPECT_EQ(small.Middle(), qRgb(0, 255, 0));
