@@ -1,6 +1,5 @@
 #include "platform/win32/FormWindow.h"
 
-#include "platform/win32/AnsiText.h"
 #include "platform/win32/Bevels.h"
 #include "platform/win32/ErrorBox.h"
 #include "platform/win32/MemoryDC.h"
@@ -48,10 +47,6 @@ FormWindow::~FormWindow() {
         window_ = nullptr;
         ::DestroyWindow(window);
     }
-}
-
-void FormWindow::SetCaption(const std::string& caption) {
-    ::SetWindowTextA(window_, ToAnsi(caption).c_str());
 }
 
 void FormWindow::SetClientSize(int width, int height) {

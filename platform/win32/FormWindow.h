@@ -5,7 +5,6 @@
 #include "platform/win32/WinApi.h"
 
 #include <functional>
-#include <string>
 #include <vector>
 
 // The top-level window of a form: a window class of its own with a single fixed border,
@@ -22,7 +21,6 @@ public:
     HWND Handle() const { return window_; }
     GraphicLayer& Graphics() { return graphics_; }
 
-    void SetCaption(const std::string& caption);
     // Resizes the window so that its client area has this size.
     void SetClientSize(int width, int height);
     void SetColor(COLORREF color);
@@ -33,9 +31,6 @@ public:
     // A key that runs `action` wherever the focus is in the window, without typing anything:
     // a virtual key such as VK_F2, with or without Ctrl.
     void AddShortcut(UINT virtualKey, bool control, std::function<void()> action);
-    // The control that takes the focus when the window is first activated; without one, the
-    // first control in tab order does.
-    void SetFirstFocus(HWND control) { savedFocus_ = control; }
 
     // Runs when the window is destroyed, after Close or its close box.
     std::function<void()> OnDestroy;

@@ -81,6 +81,16 @@ bool ClickAccelerator(const MSG& message) {
     return true;
 }
 
+// What a key or a click changed is painted before the next message is taken, so that whoever
+// reads the window afterwards (a screen reader, a test driver) finds texts and pixels agree.
+void RepaintAfterInput(const MSG& message, HWND top) {
+    const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
+                       (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
+    if (input && top != nullptr && ::IsWindow(top)) {
+        ::RedrawWindow(top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+}
+
 } // namespace
 
 bool MessageLoopReady() {
@@ -98,11 +108,11 @@ int RunMessageLoop() {
             continue;
         }
         HWND top = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-        if (top != nullptr && ::IsDialogMessageA(top, &message)) {
-            continue;
+        if (top == nullptr || !::IsDialogMessageA(top, &message)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
         }
-        ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
+        RepaintAfterInput(message, top);
     }
     return static_cast<int>(message.wParam);
 }

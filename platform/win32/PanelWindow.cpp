@@ -7,6 +7,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 namespace {
 
 constexpr const char* ClassName = "ZahlorinPanel";
@@ -37,8 +39,15 @@ PanelWindow::~PanelWindow() {
     }
 }
 
+// The caption is also the window's text, for whoever reads the window from outside (screen
+// readers, test drivers).
 void PanelWindow::SetCaption(const std::string& caption) {
-    caption_ = ToAnsi(caption);
+    std::string ansi = ToAnsi(caption);
+    if (ansi == caption_) {
+        return;
+    }
+    caption_ = std::move(ansi);
+    ::SetWindowTextA(window_, caption_.c_str());
     Repaint();
 }
 
