@@ -5,9 +5,10 @@
 // drawing each candidate text in the design's font and taking the one that matches.
 //
 //   window-driver bare EXE                        the bench's bare window: layout and text
-//   window-driver program EXE BROWSER_LOG OUT.bmp  the program: answers, Show answer, the
-//                                                  home page, Quit; the first capture is
-//                                                  written to OUT.bmp
+//   window-driver program EXE BROWSER_LOG OUT.bmp ADDRESS
+//                                                  the program: answers, Show answer, the
+//                                                  home page ADDRESS, Quit; the first capture
+//                                                  is written to OUT.bmp
 //   window-driver time EXE_A EXE_B RUNS           start-up to the first idle message loop,
 //                                                  the two programs in turn, in milliseconds
 //
@@ -304,6 +305,13 @@ const PaintedText Multiplier{"Times New Roman",   96,     true, RGB(255, 255, 0)
                              {167, 74, 215, 183}, DT_LEFT};
 const PaintedText Answer{"Times New Roman",   96,     true, RGB(255, 255, 0),
                          {305, 80, 456, 195}, DT_LEFT};
+// The message panel's caption, centred inside its border and bevels.
+const PaintedText Message{"Times New Roman",
+                          21,
+                          true,
+                          RGB(0, 0, 0),
+                          {17, 267, 430, 291},
+                          DT_CENTER | DT_VCENTER | DT_SINGLELINE};
 const PaintedText RightCount{"Times New Roman",    13,     true, RGB(0, 0, 255),
                              {544, 282, 570, 297}, DT_LEFT};
 
@@ -359,25 +367,34 @@ double Match(const Capture& capture, const PaintedText& label, const std::string
 }
 
 // The candidate that matches best, if it matches well and clearly better than the runner-up.
-std::optional<int> Read(const Capture& capture, const PaintedText& label, int from, int to) {
-    int bestValue = 0;
+std::optional<std::string> ReadText(const Capture& capture, const PaintedText& label,
+                                    const std::vector<std::string>& candidates) {
+    std::string bestText;
     double best = -1, second = -1;
-    for (int value = from; value <= to; ++value) {
-        const double score = Match(capture, label, std::to_string(value));
+    for (const std::string& candidate : candidates) {
+        const double score = Match(capture, label, candidate);
         if (score > best) {
             second = best;
             best = score;
-            bestValue = value;
+            bestText = candidate;
         } else {
             second = std::max(second, score);
         }
     }
     if (best < 0.6 || best - second < 0.1) {
-        std::printf("  (no clear reading: best %d at %.2f, runner-up at %.2f)\n", bestValue, best,
-                    second);
+        std::printf("  (no clear reading: best \"%s\" at %.2f, runner-up at %.2f)\n",
+                    bestText.c_str(), best, second);
         return std::nullopt;
     }
-    return bestValue;
+    return bestText;
+}
+
+std::optional<int> Read(const Capture& capture, const PaintedText& label, int from, int to) {
+    std::vector<std::string> candidates;
+    for (int value = from; value <= to; ++value)
+        candidates.push_back(std::to_string(value));
+    const auto text = ReadText(capture, label, candidates);
+    return text ? std::optional<int>(std::stoi(*text)) : std::nullopt;
 }
 
 std::string Shown(std::optional<int> value) {
@@ -435,6 +452,24 @@ std::optional<int> Product(const Capture& capture) {
     return *factor * *multiplier;
 }
 
+// The message panel's text: its window text, or, where the panel only paints its caption,
+// what the capture shows.
+std::string PanelMessage(HWND window, HWND panel) {
+    const std::string text = WindowText(panel);
+    if (!text.empty())
+        return text;
+    const auto shown =
+        ReadText(CaptureClient(window), Message, {"Das ist richtig!!", "Das ist falsch!!"});
+    return shown ? *shown : std::string();
+}
+
+bool WaitForMessage(HWND window, HWND panel, const std::string& message) {
+    const bool ok = WaitFor([&] { return PanelMessage(window, panel) == message; }, 5000);
+    Check(ok,
+          "the panel says \"" + message + "\" (it says \"" + PanelMessage(window, panel) + "\")");
+    return ok;
+}
+
 std::string ReadFile(const std::string& path) {
     std::string text;
     if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
@@ -447,7 +482,8 @@ std::string ReadFile(const std::string& path) {
     return text;
 }
 
-int RunProgram(const std::string& exe, const std::string& browserLog, const std::string& out) {
+int RunProgram(const std::string& exe, const std::string& browserLog, const std::string& out,
+               const std::string& address) {
     DeleteFileA(browserLog.c_str());
     Process process(exe);
     Check(process.Started(), "starts " + exe);
@@ -493,9 +529,7 @@ int RunProgram(const std::string& exe, const std::string& browserLog, const std:
     PostText(edit->Window, std::to_string(*product));
     PostKey(edit->Window, VK_RETURN);
     Settle(window);
-    Check(WaitFor([&] { return WindowText(panel->Window) == "Das ist richtig!!"; }, 5000),
-          "right answer and Enter: the panel says \"Das ist richtig!!\" (it says \"" +
-              WindowText(panel->Window) + "\")");
+    WaitForMessage(window, panel->Window, "Das ist richtig!!");
     capture = CaptureClient(window);
     const auto rights = Read(capture, RightCount, 0, 99);
     Check(rights == 1, "the right count reads 1 (reads " + Shown(rights) + ")");
@@ -507,9 +541,7 @@ int RunProgram(const std::string& exe, const std::string& browserLog, const std:
         PostText(edit->Window, std::to_string(*product + 1));
         PostKey(edit->Window, VK_RETURN);
         Settle(window);
-        Check(WaitFor([&] { return WindowText(panel->Window) == "Das ist falsch!!"; }, 5000),
-              "wrong answer: the panel says \"Das ist falsch!!\" (it says \"" +
-                  WindowText(panel->Window) + "\")");
+        WaitForMessage(window, panel->Window, "Das ist falsch!!");
     }
 
     // Show answer hides the box and uncovers the product; a second click covers it again.
@@ -535,8 +567,9 @@ int RunProgram(const std::string& exe, const std::string& browserLog, const std:
     // the window goes on answering.
     PostClick(window, 45 + 175, 301 + 20);
     Check(Settle(window), "the window answers at once after the home-page click");
-    Check(WaitFor([&] { return ReadFile(browserLog).find("http") != std::string::npos; }, 15000),
-          "the shell opened the home page (browser got: \"" + ReadFile(browserLog) + "\")");
+    const bool opened = WaitFor([&] { return ReadFile(browserLog) == address + "\n"; }, 15000);
+    Check(opened,
+          "the shell opened " + address + " (the browser got \"" + ReadFile(browserLog) + "\")");
 
     // Quit.
     PostClickCentre(quit->Window);
@@ -576,11 +609,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "bare")
         return RunBare(args[1]);
-    if (args.size() == 4 && args[0] == "program")
-        return RunProgram(args[1], args[2], args[3]);
+    if (args.size() == 5 && args[0] == "program")
+        return RunProgram(args[1], args[2], args[3], args[4]);
     if (args.size() == 4 && args[0] == "time")
         return RunTime(args[1], args[2], std::atoi(args[3].c_str()));
-    std::fprintf(stderr, "usage: window-driver bare EXE | program EXE BROWSER_LOG OUT.bmp | "
-                         "time EXE_A EXE_B RUNS\n");
+    std::fprintf(stderr,
+                 "usage: window-driver bare EXE | program EXE BROWSER_LOG OUT.bmp ADDRESS | "
+                 "time EXE_A EXE_B RUNS\n");
     return 2;
 }
