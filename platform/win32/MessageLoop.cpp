@@ -104,11 +104,10 @@ void SetMessageLoopReady() {
 int RunMessageLoop() {
     MSG message;
     while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (DispatchShortcut(message) || ClickFocusedButton(message) || ClickAccelerator(message)) {
-            continue;
-        }
+        const bool taken =
+            DispatchShortcut(message) || ClickFocusedButton(message) || ClickAccelerator(message);
         HWND top = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-        if (top == nullptr || !::IsDialogMessageA(top, &message)) {
+        if (!taken && (top == nullptr || !::IsDialogMessageA(top, &message))) {
             ::TranslateMessage(&message);
             ::DispatchMessageA(&message);
         }
