@@ -6,29 +6,15 @@
 #include "platform/win32/MessageLoop.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
-// The application's side here: COM for the shell, which ShellExecute may need, for as long
-// as the application runs.
+// The application's side here: the common controls (the tooltips) made ready.
 class TApplicationPeer {
 public:
     TApplicationPeer() {
-        comReady_ =
-            SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
         ::InitCommonControlsEx(&controls);
         SetMessageLoopReady();
     }
-    ~TApplicationPeer() {
-        if (comReady_) {
-            ::CoUninitialize();
-        }
-    }
-    TApplicationPeer(const TApplicationPeer&) = delete;
-    TApplicationPeer& operator=(const TApplicationPeer&) = delete;
-
-private:
-    bool comReady_ = false;
 };
 
 TApplication::TApplication() = default;
