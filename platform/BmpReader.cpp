@@ -105,9 +105,10 @@ std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
     }
     const std::int32_t width = bmp->width;
     const std::int64_t height = bmp->height;
-    // The file is sound and within the size limit: only the memory can be missing.
-    auto image =
-        std::make_unique<TPixels>(width, static_cast<int>(height), bmp->bits == 8 ? 8 : 32);
+    // The file is sound and within the size limit: only the memory can be missing. Every
+    // byte of every row is written below.
+    auto image = std::make_unique<TPixels>(width, static_cast<int>(height), bmp->bits == 8 ? 8 : 32,
+                                           TPixels::TUnset{});
     if (bmp->bits == 8) {
         image->SetColorTable(ColourTable(bytes, *bmp));
     }
@@ -117,7 +118,7 @@ std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
             bmp->stride * static_cast<std::size_t>(bmp->bottomUp ? height - 1 - y : y);
         std::uint8_t* line = image->Row(static_cast<int>(y));
         if (bmp->bits == 8) {
-            std::memcpy(line, source, static_cast<std::size_t>(width));
+            std::memcpy(line, source, bmp->stride); // the rows' padding too: same stride
         } else {
             auto* pixels = reinterpret_cast<std::uint32_t*>(line);
             for (std::int32_t x = 0; x < width; ++x, source += 3) {

@@ -74,9 +74,9 @@ struct Decoder {
 
 bool AllocateImage(Decoder* decoder) {
     try {
-        decoder->image =
-            std::make_unique<TPixels>(static_cast<int>(decoder->info.output_width),
-                                      static_cast<int>(decoder->info.output_height), 32);
+        decoder->image = std::make_unique<TPixels>(static_cast<int>(decoder->info.output_width),
+                                                   static_cast<int>(decoder->info.output_height),
+                                                   32, TPixels::TUnset{});
     } catch (const std::bad_alloc&) {
         return false;
     }

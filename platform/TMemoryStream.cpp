@@ -3,7 +3,7 @@
 #include "platform/TFileStream.h"
 
 #if __has_include(<sys/mman.h>)
-#include <sys/mman.h>
+#include <sys/mman.h> // madvise, where the system has huge pages
 #endif
 
 #include <algorithm>

@@ -20,7 +20,11 @@ const std::shared_ptr<const TPixels::TColorTable>& NoTable() {
 
 } // namespace
 
-TPixels::TPixels(int Width, int Height, int Bits)
+TPixels::TPixels(int Width, int Height, int Bits) : TPixels(Width, Height, Bits, TUnset{}) {
+    std::memset(FRows, 0, FStride * static_cast<std::size_t>(FHeight));
+}
+
+TPixels::TPixels(int Width, int Height, int Bits, TUnset)
     : FWidth(Width), FHeight(Height), FBits(Bits), FColorTable(NoTable()), FKey(NewKey()) {
     if (Width <= 0 || Height <= 0 || (Bits != 8 && Bits != 32))
         throw std::bad_alloc();
@@ -29,8 +33,7 @@ TPixels::TPixels(int Width, int Height, int Bits)
     if (FStride > std::numeric_limits<std::size_t>::max() / static_cast<std::size_t>(Height))
         throw std::bad_alloc();
     const std::size_t Size = FStride * static_cast<std::size_t>(Height);
-    FBlock.resize(Size);
-    std::memset(FBlock.data(), 0, Size);
+    FBlock.resize(Size); // left unset by the stream's allocator
     FRows = FBlock.data();
 }
 

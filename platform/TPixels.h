@@ -18,6 +18,9 @@ public:
 
     // Width x Height pixels of Bits (8 or 32) bits per pixel, all 0. Raises std::bad_alloc.
     TPixels(int Width, int Height, int Bits);
+    // The same with the pixels left unset, for a reader that writes every row in full.
+    struct TUnset {};
+    TPixels(int Width, int Height, int Bits, TUnset);
     // 8-bit rows that lie in Block from RowsAt on (4-byte aligned), taken over as they are.
     TPixels(TMemoryStream::TBuffer Block, std::size_t RowsAt, int Width, int Height,
             std::size_t Stride);

@@ -34,8 +34,9 @@ QImage WithTransparentCorner(const QImage& glyph) {
 
 } // namespace
 
-void SpeedButtonWidget::SetGlyph(const QImage& glyph) {
+void SpeedButtonWidget::SetGlyph(const QImage& glyph, std::int64_t key) {
     glyph_ = WithTransparentCorner(glyph);
+    glyphKey_ = key;
     LargeGlyphChanged();
 }
 

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QImage>
 
+#include <cstdint>
+
 class QPainter;
 class TSpeedButton;
 
@@ -13,8 +15,10 @@ class SpeedButtonWidget : public QAbstractButton {
 public:
     explicit SpeedButtonWidget(QWidget* parent, TSpeedButton* owner = nullptr);
 
-    // The colour of the glyph's bottom-left pixel becomes transparent.
-    void SetGlyph(const QImage& glyph);
+    // The colour of the glyph's bottom-left pixel becomes transparent. Key names the glyph's
+    // pixels (TBitmap::ImageKey), so that the same glyph is not made transparent again.
+    void SetGlyph(const QImage& glyph, std::int64_t key = 0);
+    std::int64_t GlyphKey() const { return glyphKey_; }
 
     // The large glyph was set or dropped: scale it anew.
     void LargeGlyphChanged();
@@ -31,6 +35,7 @@ private:
     const QImage& ScaledLargeGlyph();
 
     TSpeedButton* owner_;
-    QImage glyph_;  // with the transparent colour made transparent
+    QImage glyph_; // with the transparent colour made transparent
+    std::int64_t glyphKey_ = 0;
     QImage scaled_; // the large glyph as drawn last
 };

@@ -21,7 +21,13 @@ void TSpeedButton::SetShortcut(const std::string& key) {
 }
 
 void TSpeedButton::GlyphChanged() {
-    if (auto* widget = WidgetAs<SpeedButtonWidget>(*this)) {
-        widget->SetGlyph(Image(glyph_));
+    auto* widget = WidgetAs<SpeedButtonWidget>(*this);
+    if (!widget) {
+        return;
+    }
+    if (widget->GlyphKey() == glyph_.ImageKey()) {
+        widget->LargeGlyphChanged(); // the same glyph: only the large one is new
+    } else {
+        widget->SetGlyph(Image(glyph_), glyph_.ImageKey());
     }
 }

@@ -143,4 +143,33 @@ TEST(BmpReaderTest, ABitmapLoadsOtherKindsThroughQt) {
     EXPECT_EQ(bitmap.GetHeight(), 3);
 }
 
+// What a bitmap writes is a BMP file that Qt's reader takes as the same image, and that reads
+// back into the same pixels and colour table: odd widths show the rows' padding.
+TEST(BmpReaderTest, ABitmapWritesFilesThatReadBackTheSame) {
+    const BmpShape shapes[] = {{3, 2, 8, 5}, {5, 3, 8}, {1, 1, 24}, {3, -2, 24}, {7, 3, 24}};
+    for (const BmpShape& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.Width) + "x" + std::to_string(shape.Height) + "x" +
+                     std::to_string(shape.Bits));
+        const Bytes file = MakeBmp(shape);
+        TMemoryStream in;
+        in.Write(file.data(), static_cast<std::int64_t>(file.size()));
+        in.SetPosition(0);
+        TBitmap bitmap;
+        bitmap.LoadFromStream(in);
+
+        TMemoryStream out;
+        bitmap.SaveToStream(out);
+        const Bytes written(out.Memory(), out.Memory() + out.Size());
+        EXPECT_EQ(DecodeImage(written, "BMP"), DecodeImage(file, "BMP"));
+
+        out.SetPosition(0);
+        TBitmap again;
+        again.LoadFromStream(out);
+        ASSERT_NE(again.Pixels(), nullptr);
+        EXPECT_EQ(Image(again), Image(bitmap));
+        EXPECT_EQ(Image(again).colorTable(), Image(bitmap).colorTable());
+        EXPECT_EQ(out.Position(), out.Size()) << "the file header's size covers the whole file";
+    }
+}
+
 } // namespace
