@@ -6,6 +6,10 @@
                                           one interlaced image, LZW minimum code size 8
     artwork.py icon IN.pam OUT.png OUT.ico 32 x 32 program icon with 16 colours (4 bits per
                                           pixel), fully transparent pixels cut out
+    artwork.py winicon ICON32.ico IN16.pam IN48.pam IN256.png OUT.ico
+                                          Windows program icon: the 16-colour 32 x 32 image
+                                          beside 16 and 48 px in 32-bit colour and 256 px
+                                          as PNG, one file
     artwork.py selftest                   checks the LZW writer on noise that fills the table
 
 The inputs are ImageMagick renderings (binary PPM / PAM); only the Python 3 standard library
@@ -300,6 +304,56 @@ def write_icon(src, png_dst, ico_dst):
     print(f"{png_dst}, {ico_dst}: {width} x {height}, 16-entry palette")
 
 
+def true_colour_dib(src):
+    """An icon image of 32 bits per pixel (BGRA, bottom-up) with its 1-bit mask."""
+    width, height, channels, raw = read_netpbm(src)
+    if channels != 4:
+        sys.exit(f"{src}: expected RGBA")
+    pixels = pixels_of(width, height, channels, raw)
+    and_stride = ((width + 31) // 32) * 4
+    xor_rows = bytearray()
+    and_rows = bytearray()
+    for y in reversed(range(height)):
+        row = pixels[y * width:(y + 1) * width]
+        xor_rows += b"".join(bytes((b, g, r, a)) for (r, g, b, a) in row)
+        mask = bytearray(and_stride)
+        for x, (_, _, _, a) in enumerate(row):
+            if a < 128:
+                mask[x // 8] |= 0x80 >> (x % 8)
+        and_rows += mask
+    dib = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 32, 0,
+                      len(xor_rows) + len(and_rows), 0, 0, 0, 0)
+    return width, height, 0, 32, dib + xor_rows + and_rows
+
+
+def write_windows_icon(icon32, src16, src48, png256, dst):
+    """One icon file with four images, smallest first: Windows picks the size it needs."""
+    with open(icon32, "rb") as f:
+        small = f.read()
+    reserved, kind, count = struct.unpack_from("<HHH", small)
+    if (reserved, kind, count) != (0, 1, 1):
+        sys.exit(f"{icon32}: expected an icon file with one image")
+    width, height, colours, _, _, bits, size, offset = struct.unpack_from("<BBBBHHII", small, 6)
+    with open(png256, "rb") as f:
+        png = f.read()
+    if png[:8] != b"\x89PNG\r\n\x1a\n" or struct.unpack_from(">II", png, 16) != (256, 256):
+        sys.exit(f"{png256}: expected a 256 x 256 PNG")
+    # (width, height, colour count, bits per pixel, bytes); 256 is written as 0.
+    images = [true_colour_dib(src16),
+              (width, height, colours, bits, small[offset:offset + size]),
+              true_colour_dib(src48),
+              (256, 256, 0, 32, png)]
+    ico = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for w, h, colours, bits, body in images:
+        ico += struct.pack("<BBBBHHII", w % 256, h % 256, colours, 0, 1, bits, len(body), offset)
+        offset += len(body)
+    ico += b"".join(body for *_, body in images)
+    with open(dst, "wb") as f:
+        f.write(ico)
+    print(f"{dst}: {', '.join(f'{w} x {h}' for w, h, *_ in images)}")
+
+
 def self_test():
     """Noise compresses badly, so the table fills several times: each time a clear code must
     follow, and the strict decoder must give the pixels back."""
@@ -319,6 +373,8 @@ def main(argv):
         write_gif(argv[2], argv[3])
     elif len(argv) == 5 and argv[1] == "icon":
         write_icon(argv[2], argv[3], argv[4])
+    elif len(argv) == 7 and argv[1] == "winicon":
+        write_windows_icon(*argv[2:7])
     elif len(argv) == 2 and argv[1] == "selftest":
         self_test()
     else:

@@ -118,6 +118,13 @@ for size in 48 64 128 256; do
     convert icon-big.png -resize "${size}x$size" -strip -define png:exclude-chunks=date,time \
         "PNG32:$here/icons/zahlorin-$size.png"
 done
+# The Windows program's icon: the window's 16-colour image, with 16, 48 (full colour) and 256
+# pixels (PNG) from the same drawing.
+for size in 16 48; do
+    convert icon-big.png -resize "${size}x$size" -depth 8 "PAM:icon-$size.pam"
+done
+python3 "$here/artwork.py" winicon "$here/zahlorin.ico" icon-16.pam icon-48.pam \
+    "$here/icons/zahlorin-256.png" "$here/zahlorin-windows.ico"
 cat > "$here/icons/zahlorin.svg" <<'SVG'
 <?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">

@@ -46,3 +46,9 @@ ZAHLORIN_TEST_PACKAGES+=("${ZAHLORIN_ORCA_PACKAGES[@]}")
 
 # The package built in a clean Debian chroot and installed into a fresh one (tests/package).
 ZAHLORIN_TEST_PACKAGES+=(debootstrap)
+
+# What the Windows build (tools/windows/build.sh) and its tests under Wine need: the mingw-w64
+# cross compilers, Debian's GoogleTest source, dpkg-source for libjpeg-turbo's source package,
+# Wine with Xvfb, the Liberation fonts that stand in for the design's Windows fonts.
+ZAHLORIN_WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest dpkg-dev
+    wine wine64 xvfb xauth fonts-liberation2)

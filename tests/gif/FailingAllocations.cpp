@@ -2,10 +2,30 @@
 
 #include <cstdlib>
 #include <new>
+#ifdef _WIN32
+#include <malloc.h>
+#endif
 
 namespace {
 
 std::size_t FailFrom = 0;
+
+// Windows' C run-time has no aligned_alloc; its aligned blocks go back through _aligned_free.
+void* AllocateAligned(std::size_t Align, std::size_t Size) {
+#ifdef _WIN32
+    return _aligned_malloc(Size, Align);
+#else
+    return std::aligned_alloc(Align, (Size + Align - 1) / Align * Align);
+#endif
+}
+
+void FreeAligned(void* Block) {
+#ifdef _WIN32
+    _aligned_free(Block);
+#else
+    std::free(Block);
+#endif
+}
 
 } // namespace
 
@@ -28,8 +48,7 @@ void* operator new(std::size_t Size) {
 void* operator new(std::size_t Size, std::align_val_t Align) {
     if (FailFrom != 0 && Size >= FailFrom)
         throw std::bad_alloc();
-    const auto A = static_cast<std::size_t>(Align);
-    if (void* Block = std::aligned_alloc(A, (Size + A - 1) / A * A))
+    if (void* Block = AllocateAligned(static_cast<std::size_t>(Align), Size))
         return Block;
     throw std::bad_alloc();
 }
@@ -41,8 +60,8 @@ void operator delete(void* Block, std::size_t) noexcept {
     std::free(Block);
 }
 void operator delete(void* Block, std::align_val_t) noexcept {
-    std::free(Block);
+    FreeAligned(Block);
 }
 void operator delete(void* Block, std::size_t, std::align_val_t) noexcept {
-    std::free(Block);
+    FreeAligned(Block);
 }

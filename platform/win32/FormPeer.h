@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/win32/ControlPeer.h"
+#include "platform/win32/FormWindow.h"
+#include "platform/win32/Tooltips.h"
+
+class TForm;
+
+// The peer of a form: its top-level window and the hints of all its controls.
+class FormPeer : public TControlPeer {
+public:
+    explicit FormPeer(TForm& form);
+
+    FormWindow& Window() { return window_; }
+    Tooltips& Tips() { return tips_; }
+
+    RECT Bounds() const override;
+    void SetBounds(const RECT& bounds) override;
+    bool Visible() const override;
+    void SetVisible(bool visible) override;
+    bool Enabled() const override;
+    void SetEnabled(bool enabled) override;
+    void SetFont(const TFont& font) override { font_ = font; }
+    void SetCursor(TCursor) override {}
+    void Invalidate() override;
+    ChildHost Host() override { return {window_.Handle(), &window_.Graphics(), this}; }
+
+    bool CenterOnScreen = false;
+
+private:
+    FormWindow window_;
+    Tooltips tips_;
+    TFont font_;
+};

@@ -1,0 +1,191 @@
+#include "platform/win32/FormWindow.h"
+
+#include "platform/win32/Bevels.h"
+#include "platform/win32/ErrorBox.h"
+#include "platform/win32/MemoryDC.h"
+#include "platform/win32/ProgramIcon.h"
+#include "platform/win32/WindowedPeer.h"
+
+#include <utility>
+
+namespace {
+
+constexpr const char* ClassName = "ZahlorinForm";
+constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD ExStyle = WS_EX_CONTROLPARENT;
+
+bool CanTakeFocus(HWND window) {
+    return window != nullptr && ::IsWindow(window) && ::IsWindowVisible(window) &&
+           ::IsWindowEnabled(window);
+}
+
+} // namespace
+
+FormWindow::FormWindow() : color_(::GetSysColor(COLOR_BTNFACE)) {
+    static const ATOM registered = [] {
+        WNDCLASSEXA windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = ::GetModuleHandleA(nullptr);
+        windowClass.hIcon = ProgramIcon(false);
+        windowClass.hIconSm = ProgramIcon(true);
+        windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = ClassName;
+        return ::RegisterClassExA(&windowClass);
+    }();
+    (void)registered;
+    window_ = ::CreateWindowExA(ExStyle, ClassName, "", Style, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                ::GetModuleHandleA(nullptr), this);
+    graphics_.SetOwner(window_);
+}
+
+FormWindow::~FormWindow() {
+    if (window_ != nullptr) {
+        HWND window = window_;
+        ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        window_ = nullptr;
+        ::DestroyWindow(window);
+    }
+}
+
+void FormWindow::SetClientSize(int width, int height) {
+    RECT frame{0, 0, width, height};
+    ::AdjustWindowRectEx(&frame, Style, FALSE, ExStyle);
+    ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::SetColor(COLORREF color) {
+    color_ = color;
+    ::InvalidateRect(window_, nullptr, FALSE);
+}
+
+void FormWindow::Show(bool centre) {
+    if (!shown_ && centre) {
+        RECT work{};
+        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        RECT frame{};
+        ::GetWindowRect(window_, &frame);
+        const int width = frame.right - frame.left;
+        const int height = frame.bottom - frame.top;
+        ::SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
+                       work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    shown_ = true;
+    ::ShowWindow(window_, SW_SHOWNORMAL);
+    ::UpdateWindow(window_);
+}
+
+void FormWindow::Close() {
+    ::PostMessageA(window_, WM_CLOSE, 0, 0);
+}
+
+void FormWindow::AddShortcut(UINT virtualKey, bool control, std::function<void()> action) {
+    shortcuts_.push_back({virtualKey, control, std::move(action)});
+}
+
+LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        auto* self = static_cast<FormWindow*>(create->lpCreateParams);
+        self->window_ = window;
+        ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    }
+    return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT handled = 0;
+    if (ReflectToChild(message, wParam, lParam, handled) ||
+        graphics_.OnMouseMessage(message, wParam, lParam, handled)) {
+        return handled;
+    }
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // the paint covers everything
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam) != WA_INACTIVE);
+        return 0;
+    case WM_DESTROY:
+        if (OnDestroy) {
+            RunGuarded(OnDestroy);
+        }
+        return 0;
+    case WM_NCDESTROY: {
+        HWND window = std::exchange(window_, nullptr);
+        ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        graphics_.SetOwner(nullptr);
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    }
+    default:
+        break;
+    }
+    return ::DefWindowProcA(window_, message, wParam, lParam);
+}
+
+void FormWindow::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC screen = ::BeginPaint(window_, &paint);
+    RECT client;
+    ::GetClientRect(window_, &client);
+    MemoryDC buffer(screen, client.right, client.bottom);
+    HDC dc = buffer.Valid() ? buffer.Get() : screen;
+    FillSolid(dc, paint.rcPaint, color_);
+    graphics_.Paint(dc, paint.rcPaint);
+    if (buffer.Valid()) {
+        buffer.CopyTo(screen, paint.rcPaint);
+    }
+    ::EndPaint(window_, &paint);
+}
+
+// Like a dialog, the window gives the focus back to the control that had it when the window
+// was last active, and at first to the first control that can take it.
+void FormWindow::OnActivate(bool active) {
+    if (!active) {
+        HWND focus = ::GetFocus();
+        savedFocus_ = focus != nullptr && ::IsChild(window_, focus) ? focus : nullptr;
+        return;
+    }
+    if (::IsIconic(window_)) {
+        return;
+    }
+    HWND target = CanTakeFocus(savedFocus_) ? savedFocus_ : nullptr;
+    if (target == nullptr && !focusedBefore_) {
+        target = ::GetNextDlgTabItem(window_, nullptr, FALSE);
+    }
+    focusedBefore_ = true;
+    ::SetFocus(target != nullptr ? target : window_);
+}
+
+bool DispatchShortcut(const MSG& message) {
+    if (message.message != WM_KEYDOWN) {
+        return false;
+    }
+    HWND top = ::GetAncestor(message.hwnd, GA_ROOT);
+    auto* form = top != nullptr
+                     ? reinterpret_cast<FormWindow*>(::GetWindowLongPtrA(top, GWLP_USERDATA))
+                     : nullptr;
+    char className[16] = {};
+    if (form == nullptr || ::GetClassNameA(top, className, sizeof(className)) == 0 ||
+        lstrcmpA(className, ClassName) != 0) {
+        return false;
+    }
+    const bool control = ::GetKeyState(VK_CONTROL) < 0;
+    const bool alt = ::GetKeyState(VK_MENU) < 0;
+    for (const FormWindow::Shortcut& shortcut : form->shortcuts_) {
+        if (shortcut.VirtualKey == message.wParam && shortcut.Control == control && !alt) {
+            RunGuarded(shortcut.Action);
+            return true;
+        }
+    }
+    return false;
+}

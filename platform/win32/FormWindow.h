@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/win32/GraphicLayer.h"
+
+#include "platform/win32/WinApi.h"
+
+#include <functional>
+#include <vector>
+
+// The top-level window of a form: a window class of its own with a single fixed border,
+// the system menu and a minimize box. It paints its background colour and its graphic
+// controls into an off-screen surface and copies that to the screen, so nothing flickers;
+// its windowed controls are clipped out and paint themselves.
+class FormWindow {
+public:
+    FormWindow();
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    GraphicLayer& Graphics() { return graphics_; }
+
+    // Resizes the window so that its client area has this size.
+    void SetClientSize(int width, int height);
+    void SetColor(COLORREF color);
+    // Shows the window; the first time, with `centre`, in the middle of the work area.
+    void Show(bool centre);
+    void Close();
+
+    // A key that runs `action` wherever the focus is in the window, without typing anything:
+    // a virtual key such as VK_F2, with or without Ctrl.
+    void AddShortcut(UINT virtualKey, bool control, std::function<void()> action);
+
+    // Runs when the window is destroyed, after Close or its close box.
+    std::function<void()> OnDestroy;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void OnPaint();
+    void OnActivate(bool active);
+
+    HWND window_ = nullptr;
+    GraphicLayer graphics_;
+    COLORREF color_;
+    bool shown_ = false;
+    HWND savedFocus_ = nullptr;
+    bool focusedBefore_ = false;
+
+    struct Shortcut {
+        UINT VirtualKey;
+        bool Control;
+        std::function<void()> Action;
+    };
+    std::vector<Shortcut> shortcuts_;
+
+    friend bool DispatchShortcut(const MSG& message);
+};
+
+// Offers a key press to the shortcuts of the form it was typed in; true when one took it.
+bool DispatchShortcut(const MSG& message);

@@ -1,0 +1,105 @@
+#include "platform/win32/FacesWithGdi.h"
+
+#include "platform/win32/PixelsInfo.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+// The faces' handles are GDI's own palettes and bitmaps, as numbers. The count covers the
+// handles made here, so that tests can look for leaks without asking the system (which
+// counts its own objects too).
+
+namespace {
+
+int liveObjects = 0;
+
+// The pixels each bitmap handle was made from, so that reading the handle back shares them.
+std::map<FaceHandle, std::shared_ptr<const TPixels>>& BitmapPixels() {
+    static std::map<FaceHandle, std::shared_ptr<const TPixels>> pixels;
+    return pixels;
+}
+
+FaceHandle ToFace(HGDIOBJ object) {
+    return reinterpret_cast<FaceHandle>(object);
+}
+
+HGDIOBJ ToGdi(FaceHandle object) {
+    return reinterpret_cast<HGDIOBJ>(object);
+}
+
+} // namespace
+
+FacePalette CreatePalette(const TPaletteEntries& Entries) {
+    struct {
+        WORD Version;
+        WORD Count;
+        PALETTEENTRY Entries[256];
+    } palette{0x300, 256, {}};
+    for (std::size_t i = 0; i < Entries.size(); ++i) {
+        const std::uint32_t entry = Entries[i];
+        palette.Entries[i] = {static_cast<BYTE>(entry >> 16), static_cast<BYTE>(entry >> 8),
+                              static_cast<BYTE>(entry), 0};
+    }
+    HPALETTE handle = ::CreatePalette(reinterpret_cast<const LOGPALETTE*>(&palette));
+    if (handle != nullptr) {
+        ++liveObjects;
+    }
+    return ToFace(handle);
+}
+
+TPaletteEntries GetPaletteEntries(FacePalette Palette) {
+    TPaletteEntries entries{};
+    HGDIOBJ object = ToGdi(Palette);
+    if (object == nullptr || ::GetObjectType(object) != OBJ_PAL) {
+        return entries;
+    }
+    PALETTEENTRY read[256] = {};
+    const UINT count = ::GetPaletteEntries(static_cast<HPALETTE>(object), 0, 256, read);
+    for (UINT i = 0; i < count && i < 256; ++i) {
+        entries[i] = 0xFF000000u | (static_cast<std::uint32_t>(read[i].peRed) << 16) |
+                     (static_cast<std::uint32_t>(read[i].peGreen) << 8) | read[i].peBlue;
+    }
+    return entries;
+}
+
+bool DeleteObject(FaceHandle Object) {
+    HGDIOBJ object = ToGdi(Object);
+    if (object == nullptr || ::GetObjectType(object) == 0 || !::DeleteObject(object)) {
+        return false;
+    }
+    BitmapPixels().erase(Object);
+    --liveObjects;
+    return true;
+}
+
+int GdiObjectCount() {
+    return liveObjects;
+}
+
+// A DIB section with a copy of the pixels, as a real clipboard bitmap would be.
+FaceBitmap CreateBitmapHandle(std::shared_ptr<const TPixels> Pixels) {
+    if (!Pixels || Pixels->Width() <= 0 || Pixels->Height() <= 0) {
+        return 0;
+    }
+    const PixelsInfo info(*Pixels);
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(nullptr, info.Get(), DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr || bits == nullptr) {
+        return 0;
+    }
+    std::memcpy(bits, Pixels->Bytes(),
+                Pixels->Stride() * static_cast<std::size_t>(Pixels->Height()));
+    ++liveObjects;
+    const FaceBitmap handle = ToFace(bitmap);
+    BitmapPixels()[handle] = std::move(Pixels);
+    return handle;
+}
+
+std::shared_ptr<const TPixels> BitmapHandlePixels(FaceBitmap Bitmap) {
+    const auto found = BitmapPixels().find(Bitmap);
+    if (found == BitmapPixels().end() || ::GetObjectType(ToGdi(Bitmap)) != OBJ_BITMAP) {
+        return nullptr;
+    }
+    return found->second;
+}

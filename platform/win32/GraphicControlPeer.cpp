@@ -1,0 +1,73 @@
+#include "platform/win32/GraphicControlPeer.h"
+
+#include "platform/win32/FormPeer.h"
+#include "platform/win32/GraphicLayer.h"
+
+GraphicControlPeer::GraphicControlPeer(const ChildHost& parent) : parent_(parent) {
+    if (parent_.Layer != nullptr) {
+        parent_.Layer->Add(*this);
+    }
+}
+
+GraphicControlPeer::~GraphicControlPeer() {
+    if (parent_.Layer != nullptr) {
+        Invalidate();
+        parent_.Layer->Remove(*this);
+    }
+}
+
+RECT GraphicControlPeer::HintArea() const {
+    return Visible() ? Bounds() : RECT{};
+}
+
+void GraphicControlPeer::MoveHint() {
+    if (parent_.Form != nullptr && !Hint().empty()) {
+        parent_.Form->Tips().MoveAreaTip(parent_.Window, reinterpret_cast<UINT_PTR>(this),
+                                         HintArea());
+    }
+}
+
+void GraphicControlPeer::SetBounds(const RECT& bounds) {
+    Invalidate();
+    GraphicPeer::SetBounds(bounds);
+    Invalidate();
+    MoveHint();
+}
+
+void GraphicControlPeer::SetVisible(bool visible) {
+    if (visible == Visible()) {
+        return;
+    }
+    GraphicPeer::SetVisible(visible);
+    Invalidate();
+    MoveHint();
+}
+
+void GraphicControlPeer::SetEnabled(bool enabled) {
+    GraphicPeer::SetEnabled(enabled);
+    Invalidate();
+}
+
+void GraphicControlPeer::SetFont(const TFont& font) {
+    font_ = font;
+    Invalidate();
+}
+
+void GraphicControlPeer::SetCursor(TCursor cursor) {
+    GraphicPeer::SetCursor(CursorFor(cursor));
+}
+
+void GraphicControlPeer::SetHint(const std::string& hint) {
+    TControlPeer::SetHint(hint);
+    if (parent_.Form != nullptr) {
+        parent_.Form->Tips().SetAreaTip(parent_.Window, reinterpret_cast<UINT_PTR>(this),
+                                        HintArea(), hint);
+    }
+}
+
+void GraphicControlPeer::Invalidate() {
+    if (parent_.Window != nullptr) {
+        const RECT bounds = Bounds();
+        ::InvalidateRect(parent_.Window, &bounds, FALSE);
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/TFont.h"
+#include "platform/win32/ControlPeer.h"
+#include "platform/win32/GraphicPeer.h"
+
+// The peer of a control without a window: it lies in its parent's graphic layer, which
+// paints it and gives it the mouse.
+class GraphicControlPeer : public TControlPeer, public GraphicPeer {
+public:
+    explicit GraphicControlPeer(const ChildHost& parent);
+    ~GraphicControlPeer() override;
+
+    RECT Bounds() const override { return GraphicPeer::Bounds(); }
+    void SetBounds(const RECT& bounds) override;
+    bool Visible() const override { return GraphicPeer::Visible(); }
+    void SetVisible(bool visible) override;
+    bool Enabled() const override { return GraphicPeer::Enabled(); }
+    void SetEnabled(bool enabled) override;
+    void SetFont(const TFont& font) override;
+    void SetCursor(TCursor cursor) override;
+    void SetHint(const std::string& hint) override;
+    void Invalidate() override;
+
+    const ChildHost& Parent() const { return parent_; }
+    const TFont& Font() const { return font_; }
+
+private:
+    // The hint's area: the control's, or none while it is hidden.
+    RECT HintArea() const;
+    // The hint follows the control's area after a move or a change of visibility.
+    void MoveHint();
+
+    ChildHost parent_;
+    TFont font_;
+};

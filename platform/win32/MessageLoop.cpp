@@ -1,0 +1,117 @@
+#include "platform/win32/MessageLoop.h"
+
+#include "platform/win32/FormWindow.h"
+
+namespace {
+
+bool ready = false;
+
+bool IsPushButton(HWND window) {
+    char className[16] = {};
+    if (window == nullptr || ::GetClassNameA(window, className, sizeof(className)) == 0 ||
+        ::lstrcmpiA(className, "BUTTON") != 0) {
+        return false;
+    }
+    const LONG_PTR kind = ::GetWindowLongPtrA(window, GWL_STYLE) & BS_TYPEMASK;
+    return kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON;
+}
+
+// No button is the window's default, so Enter clicks the focused push button only.
+bool ClickFocusedButton(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN ||
+        !IsPushButton(message.hwnd)) {
+        return false;
+    }
+    ::SendMessageA(message.hwnd, BM_CLICK, 0, 0);
+    return true;
+}
+
+// The letter after the "&" of a caption ('\0' without one), as the dialog manager reads it.
+char AcceleratorOf(HWND window) {
+    char caption[128] = {};
+    ::GetWindowTextA(window, caption, sizeof(caption));
+    for (const char* at = caption; *at != '\0'; ++at) {
+        if (at[0] == '&' && at[1] != '\0') {
+            if (at[1] != '&') {
+                return at[1];
+            }
+            ++at; // "&&" is a plain "&"
+        }
+    }
+    return '\0';
+}
+
+char Upper(char letter) {
+    char text[2] = {letter, '\0'};
+    ::CharUpperBuffA(text, 1);
+    return text[0];
+}
+
+struct AcceleratorSearch {
+    char Key;
+    HWND Found;
+};
+
+BOOL CALLBACK FindAccelerator(HWND window, LPARAM search) {
+    auto* wanted = reinterpret_cast<AcceleratorSearch*>(search);
+    const char key = AcceleratorOf(window);
+    if (key != '\0' && Upper(key) == Upper(wanted->Key) && IsPushButton(window) &&
+        ::IsWindowVisible(window) && ::IsWindowEnabled(window)) {
+        wanted->Found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Alt with a button's accelerator letter clicks the button without moving the focus there
+// (the dialog manager would focus it first).
+bool ClickAccelerator(const MSG& message) {
+    if (message.message != WM_SYSCHAR || message.hwnd == nullptr) {
+        return false;
+    }
+    AcceleratorSearch search{static_cast<char>(message.wParam & 0xFF), nullptr};
+    ::EnumChildWindows(::GetAncestor(message.hwnd, GA_ROOT), FindAccelerator,
+                       reinterpret_cast<LPARAM>(&search));
+    if (search.Found == nullptr) {
+        return false;
+    }
+    ::SendMessageA(::GetParent(search.Found), WM_COMMAND,
+                   MAKEWPARAM(::GetDlgCtrlID(search.Found), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(search.Found));
+    return true;
+}
+
+// What a key or a click changed is painted before the next message is taken, so that whoever
+// reads the window afterwards (a screen reader, a test driver) finds texts and pixels agree.
+void RepaintAfterInput(const MSG& message, HWND top) {
+    const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
+                       (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
+    if (input && top != nullptr && ::IsWindow(top)) {
+        ::RedrawWindow(top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+}
+
+} // namespace
+
+bool MessageLoopReady() {
+    return ready;
+}
+
+void SetMessageLoopReady() {
+    ready = true;
+}
+
+int RunMessageLoop() {
+    MSG message;
+    while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+        const bool taken =
+            DispatchShortcut(message) || ClickFocusedButton(message) || ClickAccelerator(message);
+        HWND top = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (!taken && (top == nullptr || !::IsDialogMessageA(top, &message))) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+        RepaintAfterInput(message, top);
+    }
+    return static_cast<int>(message.wParam);
+}

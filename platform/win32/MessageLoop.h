@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/win32/WinApi.h"
+
+// Runs the thread's messages until WM_QUIT and returns its exit code. Before a key message
+// is dispatched, the form's shortcuts see it, Enter on a focused push button clicks it, Alt
+// with a button's accelerator clicks that button, and the dialog manager moves the focus
+// with Tab.
+int RunMessageLoop();
+
+// Whether RunMessageLoop can run: the application has been initialized.
+bool MessageLoopReady();
+void SetMessageLoopReady();

@@ -1,0 +1,20 @@
+#include "platform/win32/PixelsInfo.h"
+
+#include <algorithm>
+#include <cstring>
+
+PixelsInfo::PixelsInfo(const TPixels& pixels) : Header{}, Colors{} {
+    Header.biSize = sizeof(BITMAPINFOHEADER);
+    Header.biWidth = pixels.Width();
+    Header.biHeight = -pixels.Height(); // negative: the top row first
+    Header.biPlanes = 1;
+    Header.biBitCount = static_cast<WORD>(pixels.Bits());
+    Header.biCompression = BI_RGB;
+    if (pixels.Bits() == 8) {
+        // 0xAARRGGBB in the machine's byte order is blue, green, red, alpha: an RGBQUAD.
+        const auto& table = pixels.ColorTable();
+        const std::size_t count = std::min(table.size(), Colors.size());
+        std::memcpy(Colors.data(), table.data(), count * sizeof(RGBQUAD));
+        Header.biClrUsed = static_cast<DWORD>(count);
+    }
+}

@@ -1,0 +1,34 @@
+#include "platform/Shell.h"
+
+#include "platform/win32/AnsiText.h"
+#include "platform/win32/MainWindow.h"
+#include "platform/win32/WinApi.h"
+
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <string_view>
+
+namespace {
+
+// The shell may hand the address to a COM object, so COM is set up on this thread the first
+// time, not at start-up, which it would only slow down.
+void PrepareComOnce() {
+    static const bool ready =
+        SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    (void)ready;
+}
+
+bool IsWebAddress(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
+
+} // namespace
+
+void ShellOpen(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        return;
+    }
+    PrepareComOnce();
+    ::ShellExecuteA(MainWindow(), "open", ToAnsi(url).c_str(), "", nullptr, SW_SHOWNORMAL);
+}

@@ -1,0 +1,82 @@
+#include "platform/TForm.h"
+
+#include "platform/win32/FormPeer.h"
+#include "platform/win32/SystemColors.h"
+#include "platform/win32/WindowControlPeer.h"
+#include "platform/win32/WindowText.h"
+
+#include <map>
+
+namespace {
+
+FormPeer& PeerOf(const TForm& form) {
+    return static_cast<FormPeer&>(form.Peer());
+}
+
+} // namespace
+
+TForm::TForm() : TWinControl(std::make_unique<FormPeer>(*this)) {
+    SetFont(TFont{});
+}
+
+std::string TForm::Caption() const {
+    return WindowText(PeerOf(*this).Window().Handle());
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    SetWindowTextOf(PeerOf(*this).Window().Handle(), caption);
+}
+
+void TForm::SetClientSize(int width, int height) {
+    PeerOf(*this).Window().SetClientSize(width, height);
+}
+
+int TForm::ClientWidth() const {
+    RECT client{};
+    ::GetClientRect(PeerOf(*this).Window().Handle(), &client);
+    return client.right;
+}
+
+int TForm::ClientHeight() const {
+    RECT client{};
+    ::GetClientRect(PeerOf(*this).Window().Handle(), &client);
+    return client.bottom;
+}
+
+void TForm::SetPosition(TPosition position) {
+    PeerOf(*this).CenterOnScreen = position == poScreenCenter;
+}
+
+void TForm::SetColor(TColor color) {
+    PeerOf(*this).Window().SetColor(ToColorRef(color));
+}
+
+void TForm::Show() {
+    PeerOf(*this).SetVisible(true);
+    DoShow();
+}
+
+// Closes by the same road as the close box; the window goes once the handler has returned.
+void TForm::Close() {
+    PeerOf(*this).Window().Close();
+}
+
+// Tab walks through the windows in their stacking order (controls inside a panel where the
+// panel lies), so the controls, and the panels that hold them, are stacked in the order given.
+void TForm::SetTabOrder(const std::vector<TWinControl*>& order) {
+    HWND form = PeerOf(*this).Window().Handle();
+    std::map<HWND, HWND> lastIn; // per parent window, the child placed last
+    for (TWinControl* control : order) {
+        auto* peer = dynamic_cast<WindowControlPeer*>(&control->Peer());
+        for (HWND window = peer != nullptr ? peer->Handle() : nullptr;
+             window != nullptr && window != form; window = ::GetParent(window)) {
+            HWND parent = ::GetParent(window);
+            const auto last = lastIn.try_emplace(parent, HWND_TOP).first;
+            if (last->second != window) {
+                ::SetWindowPos(window, last->second, 0, 0, 0, 0,
+                               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                last->second = window;
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/win32/ControlPeer.h"
+#include "platform/win32/WindowedPeer.h"
+
+// The peer of a control with a window of its own, a child of its parent's window. The
+// subclass makes the window and hands it to Adopt.
+class WindowControlPeer : public TControlPeer, public WindowedPeer {
+public:
+    explicit WindowControlPeer(const ChildHost& parent) : parent_(parent) {}
+    ~WindowControlPeer() override;
+
+    RECT Bounds() const override { return bounds_; }
+    void SetBounds(const RECT& bounds) override;
+    bool Visible() const override;
+    // Hiding the control that holds the focus leaves the focus on the form's window.
+    void SetVisible(bool visible) override;
+    bool Enabled() const override;
+    void SetEnabled(bool enabled) override;
+    void SetFont(const TFont& font) override;
+    void SetCursor(TCursor cursor) override;
+    void SetHint(const std::string& hint) override;
+    void Invalidate() override;
+
+    const ChildHost& Parent() const { return parent_; }
+
+protected:
+    // Takes the window over: the peer's pointer, the design font, the pointer shape.
+    void Adopt(HWND window);
+    // The window's own messages before its class sees them; true when handled.
+    virtual bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR self);
+
+    ChildHost parent_;
+    RECT bounds_{};
+    HCURSOR cursor_ = nullptr;
+};

@@ -1,0 +1,54 @@
+#include "platform/win32/WindowedPeer.h"
+
+#include "platform/win32/ErrorBox.h"
+
+namespace {
+
+constexpr const char* PeerProperty = "ZahlorinPeer";
+
+} // namespace
+
+WindowedPeer::~WindowedPeer() {
+    if (handle_ != nullptr && ::IsWindow(handle_)) {
+        ::RemovePropA(handle_, PeerProperty);
+        ::DestroyWindow(handle_);
+    }
+}
+
+void WindowedPeer::Attach(HWND window) {
+    handle_ = window;
+    if (window != nullptr) {
+        ::SetPropA(window, PeerProperty, this);
+    }
+}
+
+WindowedPeer* WindowedPeer::From(HWND window) {
+    return window != nullptr ? static_cast<WindowedPeer*>(::GetPropA(window, PeerProperty))
+                             : nullptr;
+}
+
+bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    HWND child = reinterpret_cast<HWND>(lParam);
+    switch (message) {
+    case WM_COMMAND:
+        // lParam 0 is a menu or an accelerator (such as IDCANCEL for Escape): nothing here.
+        if (WindowedPeer* peer = WindowedPeer::From(child)) {
+            RunGuarded([&] { peer->OnCommand(HIWORD(wParam)); });
+        }
+        result = 0;
+        return true;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (WindowedPeer* peer = WindowedPeer::From(child)) {
+            HBRUSH brush = peer->OnControlColor(reinterpret_cast<HDC>(wParam));
+            if (brush != nullptr) {
+                result = reinterpret_cast<LRESULT>(brush);
+                return true;
+            }
+        }
+        return false;
+    default:
+        return false;
+    }
+}

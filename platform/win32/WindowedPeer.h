@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/win32/WinApi.h"
+
+// What a control with a window of its own (edit box, button, check box, panel) answers when
+// its parent passes on the notifications Windows sends to the parent: WM_COMMAND and the
+// WM_CTLCOLOR* messages. The window carries a pointer to its peer as a window property.
+class WindowedPeer {
+public:
+    virtual ~WindowedPeer();
+    WindowedPeer() = default;
+    WindowedPeer(const WindowedPeer&) = delete;
+    WindowedPeer& operator=(const WindowedPeer&) = delete;
+
+    HWND Handle() const { return handle_; }
+
+    // A notification code of WM_COMMAND, such as BN_CLICKED.
+    virtual void OnCommand(WORD /*notification*/) {}
+    // The brush to paint the control's background with, after setting the colours on `dc`;
+    // 0 leaves the colours to the system.
+    virtual HBRUSH OnControlColor(HDC /*dc*/) { return nullptr; }
+
+    static WindowedPeer* From(HWND window);
+
+protected:
+    // Ties the peer to its window; the window is destroyed with the peer.
+    void Attach(HWND window);
+
+private:
+    HWND handle_ = nullptr;
+};
+
+// Passes WM_COMMAND and WM_CTLCOLOR* from a parent's window procedure to the peer of the
+// child that sent them; true when the message was one of those and `result` holds the answer.
+bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

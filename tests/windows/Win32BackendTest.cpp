@@ -1,0 +1,227 @@
+// The Win32 backend's own pieces under Wine: the gradient's lines, shortcut names, the
+// code-page conversion, GDI handles, and the controls' behaviour through their windows.
+
+#include "platform/win32/FacesWithGdi.h"
+
+#include "platform/TApplication.h"
+#include "platform/TCheckBox.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TLabel.h"
+#include "platform/TSRGradient.h"
+#include "platform/win32/AnsiText.h"
+#include "platform/win32/GradientLines.h"
+#include "platform/win32/Shortcut.h"
+#include "platform/win32/WindowControlPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Row y of the window's 350-row background is green 254 - k, for the largest k from 0 to
+// 254 with Trunc(70 k / 51) <= y: worked out here from the band layout, not from the code.
+TEST(GradientLines, WindowBackgroundRowsFollowTheBandLayout) {
+    const auto lines = GradientLines(350, TStartColor::scLime, TEndColor::ecBlack,
+                                     TGradientDirection::gdDownRight);
+    ASSERT_EQ(lines.size(), 350u);
+    std::map<std::uint32_t, int> rowsOfColour;
+    for (int y = 0; y < 350; ++y) {
+        int k = 0;
+        while (k < 254 && (70 * (k + 1)) / 51 <= y) {
+            ++k;
+        }
+        EXPECT_EQ(lines[static_cast<std::size_t>(y)], static_cast<std::uint32_t>(254 - k) << 8)
+            << "row " << y;
+        ++rowsOfColour[lines[static_cast<std::size_t>(y)]];
+    }
+    EXPECT_EQ(lines.front(), 0x00FE00u);
+    EXPECT_EQ(lines[348], 0u);
+    EXPECT_EQ(rowsOfColour.count(0x00FF00u), 0u) << "pure lime never shows";
+    int twoRows = 0;
+    for (const auto& [colour, rows] : rowsOfColour) {
+        twoRows += rows == 2 ? 1 : 0;
+    }
+    EXPECT_EQ(rowsOfColour.size(), 255u);
+    EXPECT_EQ(twoRows, 95);
+}
+
+TEST(GradientLines, UpLeftMirrorsAndNothingForNoExtent) {
+    const auto down =
+        GradientLines(40, TStartColor::scRed, TEndColor::ecWhite, TGradientDirection::gdDownRight);
+    auto up =
+        GradientLines(40, TStartColor::scRed, TEndColor::ecWhite, TGradientDirection::gdUpLeft);
+    std::reverse(up.begin(), up.end());
+    EXPECT_EQ(up, down);
+    EXPECT_EQ(down.back(), 0xFFFFFFu);
+    EXPECT_TRUE(
+        GradientLines(0, TStartColor::scRed, TEndColor::ecWhite, TGradientDirection::gdDownRight)
+            .empty());
+}
+
+TEST(ParseShortcut, NamesOfThePictureButtonsAndWhatIsRefused) {
+    const struct {
+        const char* Name;
+        bool Valid;
+        UINT Key;
+        bool Control;
+    } cases[] = {
+        {"F2", true, VK_F2, false},  {"F9", true, VK_F9, false},  {"F12", true, VK_F12, false},
+        {"Ctrl+1", true, '1', true}, {"Ctrl+2", true, '2', true}, {"Ctrl+Z", true, 'Z', true},
+        {"F0", false, 0, false},     {"F13", false, 0, false},    {"F2x", false, 0, false},
+        {"f2", false, 0, false},     {"Ctrl+", false, 0, false},  {"Ctrl+12", false, 0, false},
+        {"Ctrl+z", false, 0, false}, {"Alt+1", false, 0, false},  {"", false, 0, false},
+        {"F", false, 0, false},
+    };
+    for (const auto& entry : cases) {
+        KeyChord chord;
+        EXPECT_EQ(ParseShortcut(entry.Name, chord), entry.Valid) << entry.Name;
+        if (entry.Valid) {
+            EXPECT_EQ(chord.VirtualKey, entry.Key) << entry.Name;
+            EXPECT_EQ(chord.Control, entry.Control) << entry.Name;
+        }
+    }
+}
+
+TEST(AnsiText, ProgramTextsBecomeCodePage1252AndBack) {
+    const std::string text = "Hier können Sie sich erst mal die Zahlen anschauen. äöüß €";
+    const std::string ansi = ToAnsi(text);
+    EXPECT_EQ(ansi, "Hier k\xF6nnen Sie sich erst mal die Zahlen anschauen. \xE4\xF6\xFC\xDF \x80");
+    EXPECT_EQ(FromAnsi(ansi), text);
+    EXPECT_EQ(ToAnsi("x 2"), "x 2");
+    EXPECT_EQ(ToAnsi(""), "");
+}
+
+TEST(GdiHandles, PalettesAreGdisOwnAndCounted) {
+    const int before = GdiObjectCount();
+    TPaletteEntries entries{};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010203u & 0xFFFFFFu);
+    }
+    const FacePalette palette = CreatePalette(entries);
+    ASSERT_NE(palette, 0u);
+    EXPECT_EQ(::GetObjectType(reinterpret_cast<HGDIOBJ>(palette)), static_cast<DWORD>(OBJ_PAL));
+    EXPECT_EQ(GetPaletteEntries(palette), entries);
+    EXPECT_EQ(GdiObjectCount(), before + 1);
+    EXPECT_TRUE(DeleteObject(palette));
+    EXPECT_FALSE(DeleteObject(palette)) << "a handle is freed once";
+    EXPECT_EQ(GdiObjectCount(), before);
+    EXPECT_EQ(GetPaletteEntries(palette), TPaletteEntries{});
+    EXPECT_FALSE(DeleteObject(FaceHandle{0}));
+}
+
+TEST(GdiHandles, BitmapHandlesShareTheirPixelsUntilDeleted) {
+    auto pixels = std::make_shared<TPixels>(3, 2, 32);
+    const std::shared_ptr<const TPixels> shared = pixels;
+    const FaceBitmap bitmap = CreateBitmapHandle(shared);
+    ASSERT_NE(bitmap, 0u);
+    EXPECT_EQ(::GetObjectType(reinterpret_cast<HGDIOBJ>(bitmap)), static_cast<DWORD>(OBJ_BITMAP));
+    EXPECT_EQ(BitmapHandlePixels(bitmap), shared);
+    EXPECT_TRUE(DeleteObject(bitmap));
+    EXPECT_EQ(BitmapHandlePixels(bitmap), nullptr);
+    EXPECT_EQ(CreateBitmapHandle(nullptr), 0u);
+}
+
+HWND WindowOf(const TControl& control) {
+    return static_cast<WindowControlPeer&>(control.Peer()).Handle();
+}
+
+// A form with an answer box and a check box, as the main window has them.
+class ControlsTest : public ::testing::Test {
+protected:
+    ControlsTest() : edit_(form_), box_(form_), label_(form_) {
+        edit_.SetMaxLength(3);
+        edit_.SetOnKeyPress([this](TObject*, char& key) {
+            seen_ += key;
+            if (key == 'a') {
+                key = '7';
+            } else if (key < '0' || key > '9') {
+                key = '\0';
+            }
+        });
+        box_.SetOnClick([this](TObject*) { ++clicks_; });
+        box_.SetBounds(11, 40, 114, 17);
+        form_.Show(); // a hidden button takes no click
+    }
+
+    void Type(const std::string& keys) {
+        for (const char key : keys) {
+            ::SendMessageA(WindowOf(edit_), WM_CHAR, static_cast<unsigned char>(key), 1);
+        }
+    }
+
+    TForm form_;
+    TEdit edit_;
+    TCheckBox box_;
+    TLabel label_;
+    std::string seen_;
+    int clicks_ = 0;
+};
+
+TEST_F(ControlsTest, KeyPressSeesEveryCharacterFirstAndMayChangeOrDropIt) {
+    Type("1x\ra2");
+    EXPECT_EQ(seen_, "1x\ra2");
+    EXPECT_EQ(edit_.Text(), "172") << "x and Enter dropped, a made a 7";
+    Type("9");
+    EXPECT_EQ(seen_, "1x\ra29") << "the handler sees a key even when the box is full";
+    EXPECT_EQ(edit_.Text(), "172") << "at most 3 characters";
+}
+
+TEST_F(ControlsTest, EditTextIsTheProgramsOwnEncoding) {
+    edit_.SetText("ä1");
+    char raw[8] = {};
+    ::GetWindowTextA(WindowOf(edit_), raw, sizeof(raw));
+    EXPECT_STREQ(raw, "\xE4"
+                      "1");
+    EXPECT_EQ(edit_.Text(), "ä1");
+    edit_.Clear();
+    EXPECT_EQ(edit_.Text(), "");
+}
+
+TEST_F(ControlsTest, CheckBoxRunsOnClickOncePerChangeWhoeverMakesIt) {
+    box_.SetChecked(true);
+    box_.SetChecked(true);
+    EXPECT_EQ(clicks_, 1);
+    ::SendMessageA(WindowOf(box_), BM_CLICK, 0, 0); // the user's click
+    EXPECT_FALSE(box_.Checked());
+    EXPECT_EQ(clicks_, 2);
+    box_.SetChecked(false);
+    EXPECT_EQ(clicks_, 2);
+}
+
+TEST_F(ControlsTest, AutoSizeLabelGrowsToTheRightWithItsText) {
+    label_.SetBounds(101, 6, 7, 15);
+    label_.SetFont(TFont{"Times New Roman", 13, true, clBlue});
+    label_.SetCaption("0");
+    const int one = label_.Width();
+    label_.SetCaption("100");
+    EXPECT_EQ(label_.Left(), 101);
+    EXPECT_GT(label_.Width(), 2 * one);
+    EXPECT_GE(label_.Height(), 15) << "the design height stays";
+}
+
+TEST_F(ControlsTest, HidingTheFocusedBoxLeavesTheFocusOnTheForm) {
+    edit_.SetFocus();
+    const bool focused = edit_.Focused(); // a window without activation may not take it
+    edit_.SetVisible(false);
+    EXPECT_FALSE(edit_.Visible());
+    EXPECT_FALSE(edit_.Focused());
+    if (focused) {
+        EXPECT_TRUE(form_.Focused());
+    }
+    edit_.SetVisible(true);
+    EXPECT_TRUE(edit_.Visible());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Application->Initialize();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a Wine prefix of its own, made on first use (about
+# 15 s): a quiet log, no Mono or Gecko installer, no crash dialog (a crash ends the program
+# with a failing status), the design's fonts mapped to installed ones, and web addresses
+# handed to a script that appends them to PREFIX/browser.log instead of opening a browser.
+# Usage: wine-run.sh [--display] PREFIX PROGRAM [ARG...]
+#   --display  runs on a fresh Xvfb and ends the prefix's Wine processes afterwards, so that
+#              nothing outlives the display; without it windows go to Wine's null driver.
+# A prefix is made for one of the two and keeps it: use one prefix per kind of run.
+set -euo pipefail
+display=false
+if [ "${1:-}" = --display ]; then
+    display=true
+    shift
+fi
+[ $# -ge 2 ] || { echo "usage: $0 [--display] PREFIX PROGRAM [ARG...]" >&2; exit 2; }
+prefix=$(realpath -m "$1")
+shift
+for tool in wine wineserver; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install wine wine64" >&2; exit 2; }
+done
+
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+mkdir -p "$(dirname "$prefix")"
+(
+    flock -x 9
+    if [ ! -f "$prefix/zahlorin-ready" ]; then
+        rm -rf "$prefix"
+        env -u DISPLAY wineboot -i >/dev/null 2>&1
+        cat >"$prefix/browser.sh" <<'SH'
+#!/bin/sh
+printf '%s\n' "$*" >>"$(dirname "$0")/browser.log"
+SH
+        chmod +x "$prefix/browser.sh"
+        # regedit reads a .reg file in the "REGEDIT4" form; backslashes doubled inside values.
+        cat >"$prefix/zahlorin.reg" <<REG
+REGEDIT4
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
+"MS Sans Serif"="Liberation Sans"
+"Times New Roman"="Liberation Serif"
+"Arial"="Liberation Sans"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]
+"Browsers"="$prefix/browser.sh"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]
+"ShowCrashDialog"=dword:00000000
+REG
+        # Without a display, windows go to Wine's null graphics driver: they are made, shown
+        # and sent their messages, and nothing is drawn on a screen.
+        $display || printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\n"Graphics"="null"\n' \
+            >>"$prefix/zahlorin.reg"
+        env -u DISPLAY wine regedit /S "$(env -u DISPLAY winepath -w "$prefix/zahlorin.reg")" \
+            >/dev/null 2>&1
+        wineserver -w
+        touch "$prefix/zahlorin-ready"
+    fi
+) 9>"$prefix.lock"
+
+if $display; then
+    command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: apt-get install xvfb" >&2; exit 2; }
+    # One shell under Xvfb runs the program and then ends the prefix's Wine server, so
+    # that its status is the program's and no Wine process is left on a closed display.
+    exec xvfb-run -a -s "-screen 0 1024x768x24" \
+        sh -c 'status=0; wine "$@" || status=$?; wineserver -k; wineserver -w; exit $status' wine-run "$@"
+fi
+exec env -u DISPLAY wine "$@"
