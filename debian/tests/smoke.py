@@ -96,7 +96,8 @@ def main(program):
         xdotool("type", "--delay", "50", str(answer))
         xdotool("key", "Return")
         wait_for("the right counter at 1", lambda: right_count.get_name() == "1")
-        said = message.get_description()
+        # The message panel's first line is the message; the second says the next question.
+        said = message.get_child_at_index(0).get_name() if message.get_child_count() else ""
         if said != "Das ist richtig!!":
             raise Failure("the message after the right answer is '%s'" % said)
         if wrong_count.get_name() != "0":
