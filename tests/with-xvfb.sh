@@ -33,9 +33,9 @@ cookie=$(mcookie)
 : >"$state/Xauthority"
 xauth -q -f "$state/server-auth" add :0 . "$cookie"
 mkfifo "$state/display"
-#: a server resets when its last client leaves, and a client that connects while it
-# does (such as the program, right after the AT-SPI bus launcher has set its root-window
-# property and gone) is turned away.
+# -noreset: a server resets whenever its last client leaves, and a client that connects
+# meanwhile is turned away (the program, say, right after the AT-SPI bus launcher has set its
+# root-window property and gone).
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$state/server-auth" \
     3>"$state/display" </dev/null >"$state/Xvfb.log" 2>&1 &
 server=$!
