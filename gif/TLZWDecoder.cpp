@@ -164,9 +164,14 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
 
     std::uint8_t* Out = FirstRow; // next pixel of the row being filled
     std::uint8_t* RowEnd = FirstRow + Width;
-    unsigned Old = 0;                    // the previous code
-    std::uint8_t OldFirst = 0;           // the first pixel of Old's string
-    const std::uint8_t* OldAt = nullptr; // where Old's string stands, if the row goes on after it
+    unsigned Old = 0;          // the previous code
+    std::uint8_t OldFirst = 0; // the first pixel of Old's string
+    // Where Old's string stands, as an offset from FirstRow, or NoPlace when the row does
+    // not go on after it.
+    std::int32_t OldAt = NoPlace;
+    const auto Place = [FirstRow](const std::uint8_t* At) {
+        return static_cast<std::int32_t>(At - FirstRow);
+    };
 
     auto ReadCode = [&]() {
         if (NBits < Size) {
@@ -234,14 +239,14 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     auto Output = [&](unsigned Code, std::uint8_t& First) {
         const int N = Length[Code];
         if (N + 7 <= RowEnd - Out) {
-            First = N > 8 && Where[Code] != nullptr ? CopyString(Where[Code], N)
+            First = N > 8 && Where[Code] != NoPlace ? CopyString(FirstRow + Where[Code], N)
                                                     : BuildString(Code, Out);
-            OldAt = Out;
+            OldAt = Place(Out);
             Out += N;
             return true;
         }
         First = BuildString(Code, PixelStack.data());
-        OldAt = N < RowEnd - Out ? Out : nullptr;
+        OldAt = N < RowEnd - Out ? Place(Out) : NoPlace;
         for (int Done = 0; Done < N;) {
             const int Chunk = static_cast<int>(std::min<std::ptrdiff_t>(N - Done, RowEnd - Out));
             std::memcpy(Out, PixelStack.data() + Done, static_cast<std::size_t>(Chunk));
@@ -254,7 +259,7 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     };
     // The new entry is Old's string and First; it stands where Old's does (OldPlace), with
     // First after it.
-    auto MakeEntry = [&](std::uint8_t First, const std::uint8_t* OldPlace) {
+    auto MakeEntry = [&](std::uint8_t First, std::int32_t OldPlace) {
         const std::uint16_t N = static_cast<std::uint16_t>(Length[Old] + 1);
         Length[Next] = N;
         Where[Next] = OldPlace;
@@ -299,16 +304,16 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             const auto Pixel = static_cast<std::uint8_t>(Code);
             MakeEntry(Pixel, OldAt);
             *Out = Pixel;
-            OldAt = Out;
+            OldAt = Place(Out);
             Old = Code;
             OldFirst = Pixel;
             if (++Out == RowEnd) {
-                OldAt = nullptr;
+                OldAt = NoPlace;
                 if (!NextRow())
                     break;
             }
         } else if (Code < Next && Code > Strings) {
-            const std::uint8_t* const OldPlace = OldAt;
+            const std::int32_t OldPlace = OldAt;
             std::uint8_t First;
             if (!Output(Code, First))
                 break;
