@@ -197,35 +197,39 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         return Code;
     };
     // Writes Code's string at To from its table entries, 8 bytes at a time from its last
-    // ones; up to 7 bytes after the string are overwritten. Returns its first pixel.
+    // ones; up to 7 bytes after the string are overwritten. Returns its first pixel, from the
+    // register it was written from: read back from To, it would wait for that store, and
+    // the next table entry waits for it.
     auto BuildString = [&](unsigned Code, std::uint8_t* To) {
         std::size_t At = static_cast<std::size_t>(Length[Code] - 1) & ~std::size_t{7};
         for (;;) {
-            std::memcpy(To + At, Suffix[Code].data(), 8);
+            std::uint64_t Chunk;
+            std::memcpy(&Chunk, Suffix[Code].data(), 8);
+            std::memcpy(To + At, &Chunk, 8);
             if (At == 0)
-                break;
+                return static_cast<std::uint8_t>(Chunk);
             At -= 8;
             Code = Prefix[Code];
         }
-        return To[0];
     };
     // Copies a string of N > 8 pixels from where it stands in a finished part of the rows
     // (From), 8 bytes at a time, the last step ending with the string: nothing is read past
     // it, which may end with the image's memory. For the code being made the string's last
     // pixel is the one at Out; the first step writes it before the last step reads it. A
-    // long string goes in one memcpy, the made code's last pixel (its first) apart.
+    // long string goes in one memcpy, the made code's last pixel (its first) apart. Returns
+    // the first pixel from the source, not from the store just made.
     auto CopyString = [&](const std::uint8_t* From, int N) {
         if (N >= LongString) {
             const bool Made = From + N - 1 == Out;
             std::memcpy(Out, From, static_cast<std::size_t>(N - Made));
             if (Made)
                 Out[N - 1] = From[0];
-            return Out[0];
+            return From[0];
         }
         for (int I = 0; I + 8 < N; I += 8)
             std::memcpy(Out + I, From + I, 8);
         std::memcpy(Out + N - 8, From + N - 8, 8);
-        return Out[0];
+        return From[0];
     };
     auto NextRow = [&]() {
         std::uint8_t* const Row = Rows.StoreRow();
