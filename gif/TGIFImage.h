@@ -52,7 +52,7 @@ public:
     // 1-based number of the frame drawn; 0 before decoding.
     int CurrentFrameNumber() const { return CurrentFrame; }
     int FrameIntervalMs() const { return FrameInterval; }
-    // The animation timer, made by the first picture that has a second frame, or here on
+    // The animation timer, made once the picture has decoded a second frame, or here on
     // request; calling its OnTimer steps the animation as a tick would.
     TTimer* Timer();
     TGIFData* DataHolder() const { return Data; }

@@ -28,6 +28,7 @@ public:
     // code or once Rows has every row of the image; the data sub-blocks after that point are
     // skipped by their length bytes without being decoded. Returns the position after the
     // zero length byte that ends the image data, or the end of Data when it is missing.
+    // Every row lies within 2 GiB of FirstRow.
     std::size_t Decode(std::span<const std::uint8_t> Data, std::size_t Pos, int Width,
                        std::uint8_t* FirstRow, TGIFRowStore& Rows);
 

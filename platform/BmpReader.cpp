@@ -87,7 +87,8 @@ std::shared_ptr<const TPixels::TColorTable> ColourTable(std::span<const std::uin
                                                         const TPlainBmp& bmp) {
     static std::shared_ptr<const TPixels::TColorTable> last;
     const std::uint8_t* const entries = bytes.data() + FileHeaderSize + InfoHeaderSize;
-    // Blue, green, red, 0 in the file is 0x00RRGGBB read little-endian.
+    // Blue, green, red and a reserved byte in the file: 0x??RRGGBB read little-endian, the
+    // reserved byte replaced by the opaque alpha.
     const auto entry = [entries](std::size_t i) { return 0xFF000000u | ReadLE32(entries + 4 * i); };
     if (last && last->size() == bmp.colours) {
         std::uint32_t differ = 0;
