@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 // A colour table store, kept as the BMP image's colour entries (blue, green, red, 0), so
 // that a frame's palette is one copy. Entries beyond the size of the table last read into it
@@ -48,10 +47,11 @@ struct TGIFDecodeState {
     bool UseLocalTable = false;
     bool Interlaced = false;
     std::uint8_t InterlacePass = 0;
-    // Numbers of the completed rows of the image being decoded. A row's pixels are not
-    // copied anywhere: each row is decoded straight into its place among the BMP pixel rows
-    // in BitmapStream.
-    std::vector<std::int32_t> Rows;
+    // How many rows of the image being decoded are complete. The rows come in a fixed
+    // order (top to bottom, or the four interlace passes), so the count says which. A row's
+    // pixels are not copied anywhere: each row is decoded straight into its place among the
+    // BMP pixel rows in BitmapStream.
+    std::int32_t RowsDone = 0;
     TBitmapInfoHeader BitmapHeader;
     // The frame's BMP image, sized in full before the image data is decoded; the frame's
     // bitmap takes it over (or copies it, when small).

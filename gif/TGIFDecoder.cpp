@@ -206,8 +206,6 @@ void TGIFDecoder::ReadImageBlock() {
     PictureBytes += RowBytes + FrameCharge;
 
     try {
-        S.Rows.clear();
-        S.Rows.reserve(static_cast<std::size_t>(Height));
         PrepareBitmapHeader();
     } catch (const std::bad_alloc&) {
         RaiseGIFError(TGIFError::BadBitmap);
@@ -228,6 +226,7 @@ void TGIFDecoder::MakeFrame() {
 void TGIFDecoder::DecodeImageData() {
     TGIFDecodeState& S = State;
     S.CurrentRow = 0;
+    S.RowsDone = 0;
     Pos = LZW.Decode(In, Pos, S.ImageDescriptor.ImageWidth, S.RowBuffer, *this);
     ClearUnfinishedRows();
 }
@@ -243,23 +242,19 @@ void TGIFDecoder::ClearUnfinishedRows() {
     if (Stride > Width)
         for (int Row = 0; Row < Height; ++Row)
             std::memset(Pixels + Row * Stride + Width, 0, static_cast<std::size_t>(Stride - Width));
-    if (S.Rows.size() == static_cast<std::size_t>(Height))
-        return;
-    std::vector<bool> Done(static_cast<std::size_t>(Height));
-    for (std::int32_t Row : S.Rows)
-        Done[static_cast<std::size_t>(Row)] = true;
-    for (int Row = 0; Row < Height; ++Row)
-        if (!Done[static_cast<std::size_t>(Row)])
-            std::memset(Pixels + static_cast<std::int64_t>(Height - 1 - Row) * Stride, 0,
-                        static_cast<std::size_t>(Width));
+    // The rows not completed are those after the last one completed in the rows' order,
+    // from the one being filled on.
+    for (int Left = Height - S.RowsDone; Left > 0; --Left) {
+        std::memset(Pixels + static_cast<std::int64_t>(Height - 1 - S.CurrentRow) * Stride, 0,
+                    static_cast<std::size_t>(Width));
+        AdvanceRow();
+    }
 }
 
-// Records the completed row and moves RowBuffer to the place of the next one; none once
-// the image has all its rows.
-std::uint8_t* TGIFDecoder::StoreRow() {
+// Moves CurrentRow to the next row in the image's order; false once there is none.
+bool TGIFDecoder::AdvanceRow() {
     TGIFDecodeState& S = State;
     const int Height = S.ImageDescriptor.ImageHeight;
-    S.Rows.push_back(S.CurrentRow);
     ++S.CurrentRow;
     if (S.Interlaced) {
         S.CurrentRow += PassStep[S.InterlacePass] - 1;
@@ -270,9 +265,18 @@ std::uint8_t* TGIFDecoder::StoreRow() {
             S.CurrentRow = PassFirstRow[S.InterlacePass];
         }
     }
-    if (S.CurrentRow >= Height)
+    return S.CurrentRow < Height;
+}
+
+// Counts the completed row and moves RowBuffer to the place of the next one; none once
+// the image has all its rows.
+std::uint8_t* TGIFDecoder::StoreRow() {
+    TGIFDecodeState& S = State;
+    ++S.RowsDone;
+    if (!AdvanceRow())
         return S.RowBuffer = nullptr;
     // BMP rows are stored bottom row first.
+    const int Height = S.ImageDescriptor.ImageHeight;
     const std::int64_t Stride = BitmapRowBytes(S.ImageDescriptor.ImageWidth);
     return S.RowBuffer = S.BitmapStream.Memory() + BitmapPixelOffset +
                          static_cast<std::int64_t>(Height - 1 - S.CurrentRow) * Stride;

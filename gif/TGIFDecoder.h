@@ -29,6 +29,7 @@ private:
     void ReadImageBlock();
     void DecodeImageData();
     std::uint8_t* StoreRow() override;
+    bool AdvanceRow();
     void ClearUnfinishedRows();
     void PrepareBitmapHeader();
     void BuildBitmapImage();

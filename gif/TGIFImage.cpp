@@ -15,10 +15,10 @@
 #include <new>
 #include <span>
 
-TGIFImage::TGIFImage() : FTimer(std::make_unique<TTimer>()) {
+// The timer is made only when the picture first animates: most pictures have one frame, and
+// a timer costs the backend an object with a connection.
+TGIFImage::TGIFImage() {
     ReplaceDataHolder();
-    SetFrameInterval(0);
-    FTimer->OnTimer = [this](TTimer* Sender) { TimerTick(Sender); };
 }
 
 TGIFImage::~TGIFImage() {
@@ -96,8 +96,27 @@ void TGIFImage::Draw(TCanvas& Canvas, const TRect& Rect) {
 
 void TGIFImage::SetFrameInterval(int Value) {
     FrameInterval = Value;
+    if (!FTimer && Value == 0)
+        return;
+    MakeTimer();
     FTimer->SetInterval(static_cast<unsigned>(std::max(Value, 0)));
     FTimer->SetEnabled(Value != 0);
+}
+
+// A new timer takes the picture's present interval; raises std::bad_alloc.
+void TGIFImage::MakeTimer() {
+    if (FTimer)
+        return;
+    auto Made = std::make_unique<TTimer>();
+    Made->SetInterval(static_cast<unsigned>(std::max(FrameInterval, 0)));
+    Made->SetEnabled(FrameInterval != 0);
+    Made->OnTimer = [this](TTimer* Sender) { TimerTick(Sender); };
+    FTimer = std::move(Made);
+}
+
+TTimer* TGIFImage::Timer() {
+    MakeTimer();
+    return FTimer.get();
 }
 
 void TGIFImage::TimerTick(TTimer*) {
@@ -245,8 +264,13 @@ void TGIFImage::DecodeGIF() {
     } catch (const EOutOfMemory&) {
         RaiseGIFError(TGIFError::BadBitmap);
     }
-    if (Frames.size() > 1)
-        SetFrameInterval(100);
+    if (Frames.size() > 1) {
+        try {
+            SetFrameInterval(100);
+        } catch (const std::bad_alloc&) {
+            RaiseGIFError(TGIFError::BadBitmap);
+        }
+    }
 }
 
 void TGIFImage::FrameDecoded(TMemoryStream& BitmapImage) {

@@ -52,8 +52,9 @@ public:
     // 1-based number of the frame drawn; 0 before decoding.
     int CurrentFrameNumber() const { return CurrentFrame; }
     int FrameIntervalMs() const { return FrameInterval; }
-    // The animation timer; calling its OnTimer steps the animation as a tick would.
-    TTimer* Timer() const { return FTimer.get(); }
+    // The animation timer, made once the picture has decoded a second frame, or here on
+    // request; calling its OnTimer steps the animation as a tick would.
+    TTimer* Timer();
     TGIFData* DataHolder() const { return Data; }
     bool HasMainBitmap() const { return MainBitmap != nullptr; }
 
@@ -65,6 +66,7 @@ private:
     void LoadGIFData(std::int64_t Size, TStream& Stream);
     TBitmap* CurrentBitmap();
     void SetFrameInterval(int Value);
+    void MakeTimer();
     void TimerTick(TTimer* Sender);
     void ReplaceDataHolder();
     void RecreateMainBitmap();

@@ -164,9 +164,14 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
 
     std::uint8_t* Out = FirstRow; // next pixel of the row being filled
     std::uint8_t* RowEnd = FirstRow + Width;
-    unsigned Old = 0;                    // the previous code
-    std::uint8_t OldFirst = 0;           // the first pixel of Old's string
-    const std::uint8_t* OldAt = nullptr; // where Old's string stands, if the row goes on after it
+    unsigned Old = 0;          // the previous code
+    std::uint8_t OldFirst = 0; // the first pixel of Old's string
+    // Where Old's string stands, as an offset from FirstRow, or NoPlace when the row does
+    // not go on after it.
+    std::int32_t OldAt = NoPlace;
+    const auto Place = [FirstRow](const std::uint8_t* At) {
+        return static_cast<std::int32_t>(At - FirstRow);
+    };
 
     auto ReadCode = [&]() {
         if (NBits < Size) {
@@ -192,35 +197,39 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         return Code;
     };
     // Writes Code's string at To from its table entries, 8 bytes at a time from its last
-    // ones; up to 7 bytes after the string are overwritten. Returns its first pixel.
+    // ones; up to 7 bytes after the string are overwritten. Returns its first pixel, from the
+    // register it was written from: read back from To, it would wait for that store, and
+    // the next table entry waits for it.
     auto BuildString = [&](unsigned Code, std::uint8_t* To) {
         std::size_t At = static_cast<std::size_t>(Length[Code] - 1) & ~std::size_t{7};
         for (;;) {
-            std::memcpy(To + At, Suffix[Code].data(), 8);
+            std::uint64_t Chunk;
+            std::memcpy(&Chunk, Suffix[Code].data(), 8);
+            std::memcpy(To + At, &Chunk, 8);
             if (At == 0)
-                break;
+                return static_cast<std::uint8_t>(Chunk);
             At -= 8;
             Code = Prefix[Code];
         }
-        return To[0];
     };
     // Copies a string of N > 8 pixels from where it stands in a finished part of the rows
     // (From), 8 bytes at a time, the last step ending with the string: nothing is read past
     // it, which may end with the image's memory. For the code being made the string's last
     // pixel is the one at Out; the first step writes it before the last step reads it. A
-    // long string goes in one memcpy, the made code's last pixel (its first) apart.
+    // long string goes in one memcpy, the made code's last pixel (its first) apart. Returns
+    // the first pixel from the source, not from the store just made.
     auto CopyString = [&](const std::uint8_t* From, int N) {
         if (N >= LongString) {
             const bool Made = From + N - 1 == Out;
             std::memcpy(Out, From, static_cast<std::size_t>(N - Made));
             if (Made)
                 Out[N - 1] = From[0];
-            return Out[0];
+            return From[0];
         }
         for (int I = 0; I + 8 < N; I += 8)
             std::memcpy(Out + I, From + I, 8);
         std::memcpy(Out + N - 8, From + N - 8, 8);
-        return Out[0];
+        return From[0];
     };
     auto NextRow = [&]() {
         std::uint8_t* const Row = Rows.StoreRow();
@@ -234,14 +243,14 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     auto Output = [&](unsigned Code, std::uint8_t& First) {
         const int N = Length[Code];
         if (N + 7 <= RowEnd - Out) {
-            First = N > 8 && Where[Code] != nullptr ? CopyString(Where[Code], N)
+            First = N > 8 && Where[Code] != NoPlace ? CopyString(FirstRow + Where[Code], N)
                                                     : BuildString(Code, Out);
-            OldAt = Out;
+            OldAt = Place(Out);
             Out += N;
             return true;
         }
         First = BuildString(Code, PixelStack.data());
-        OldAt = N < RowEnd - Out ? Out : nullptr;
+        OldAt = N < RowEnd - Out ? Place(Out) : NoPlace;
         for (int Done = 0; Done < N;) {
             const int Chunk = static_cast<int>(std::min<std::ptrdiff_t>(N - Done, RowEnd - Out));
             std::memcpy(Out, PixelStack.data() + Done, static_cast<std::size_t>(Chunk));
@@ -254,7 +263,7 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     };
     // The new entry is Old's string and First; it stands where Old's does (OldPlace), with
     // First after it.
-    auto MakeEntry = [&](std::uint8_t First, const std::uint8_t* OldPlace) {
+    auto MakeEntry = [&](std::uint8_t First, std::int32_t OldPlace) {
         const std::uint16_t N = static_cast<std::uint16_t>(Length[Old] + 1);
         Length[Next] = N;
         Where[Next] = OldPlace;
@@ -299,16 +308,16 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             const auto Pixel = static_cast<std::uint8_t>(Code);
             MakeEntry(Pixel, OldAt);
             *Out = Pixel;
-            OldAt = Out;
+            OldAt = Place(Out);
             Old = Code;
             OldFirst = Pixel;
             if (++Out == RowEnd) {
-                OldAt = nullptr;
+                OldAt = NoPlace;
                 if (!NextRow())
                     break;
             }
         } else if (Code < Next && Code > Strings) {
-            const std::uint8_t* const OldPlace = OldAt;
+            const std::int32_t OldPlace = OldAt;
             std::uint8_t First;
             if (!Output(Code, First))
                 break;

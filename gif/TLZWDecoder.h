@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 // Takes the rows as the LZW decoder fills them.
@@ -27,6 +28,7 @@ public:
     // code or once Rows has every row of the image; the data sub-blocks after that point are
     // skipped by their length bytes without being decoded. Returns the position after the
     // zero length byte that ends the image data, or the end of Data when it is missing.
+    // Every row lies within 2 GiB of FirstRow.
     std::size_t Decode(std::span<const std::uint8_t> Data, std::size_t Pos, int Width,
                        std::uint8_t* FirstRow, TGIFRowStore& Rows);
 
@@ -47,10 +49,13 @@ private:
     std::array<std::uint16_t, MaxCodes> Prefix;
     std::array<std::array<std::uint8_t, 8>, MaxCodes> Suffix;
     std::array<std::uint16_t, MaxCodes> Length;
-    // Where an entry's string already stands in the rows decoded so far, or nullptr when it
-    // runs across a row's end there. A long string is copied from there, 8 bytes at a time,
-    // instead of walking its prefixes.
-    std::array<const std::uint8_t*, MaxCodes> Where;
+    // Where an entry's string already stands in the rows decoded so far, as an offset from
+    // the first row (all rows lie within 16 MiB of it), or NoPlace when it runs across a
+    // row's end there. A long string is copied from there, 8 bytes at a time, instead of
+    // walking its prefixes. Offsets instead of pointers halve the table: the decoder's state
+    // is made for every picture decoded.
+    static constexpr std::int32_t NoPlace = std::numeric_limits<std::int32_t>::min();
+    std::array<std::int32_t, MaxCodes> Where;
     // Entries 0 to SinglePixelEntries - 1 hold their single pixel.
     std::int32_t SinglePixelEntries = 0;
     std::uint8_t MinCodeSize = 0;

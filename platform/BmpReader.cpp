@@ -81,18 +81,29 @@ std::optional<TPlainBmp> ParsePlainBmp(std::span<const std::uint8_t> bytes) {
 
 // The same table as the file read last gives the same (shared) list: the frames of an
 // animation mostly have one palette, and 256 entries are most of a small frame's memory.
+// The file's entries are compared with that list before a new one is made, so that a frame
+// with the same palette allocates nothing for it.
 std::shared_ptr<const TPixels::TColorTable> ColourTable(std::span<const std::uint8_t> bytes,
                                                         const TPlainBmp& bmp) {
     static std::shared_ptr<const TPixels::TColorTable> last;
+    const std::uint8_t* const entries = bytes.data() + FileHeaderSize + InfoHeaderSize;
+    // Blue, green, red and a reserved byte in the file: 0x??RRGGBB read little-endian, the
+    // reserved byte replaced by the opaque alpha.
+    const auto entry = [entries](std::size_t i) { return 0xFF000000u | ReadLE32(entries + 4 * i); };
+    if (last && last->size() == bmp.colours) {
+        std::uint32_t differ = 0;
+        for (std::size_t i = 0; i < bmp.colours; ++i) {
+            differ |= entry(i) ^ (*last)[i];
+        }
+        if (differ == 0) {
+            return last;
+        }
+    }
     TPixels::TColorTable table(bmp.colours);
     for (std::size_t i = 0; i < bmp.colours; ++i) {
-        const std::size_t at = FileHeaderSize + InfoHeaderSize + 4 * i; // blue, green, red
-        table[i] = 0xFF000000u | std::uint32_t{bytes[at + 2]} << 16 |
-                   std::uint32_t{bytes[at + 1]} << 8 | bytes[at];
+        table[i] = entry(i);
     }
-    if (!last || table != *last) {
-        last = std::make_shared<const TPixels::TColorTable>(std::move(table));
-    }
+    last = std::make_shared<const TPixels::TColorTable>(std::move(table));
     return last;
 }
 

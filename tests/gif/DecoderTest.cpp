@@ -332,6 +332,34 @@ TEST_P(Interlaced, EveryRowLandsInItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, Interlaced, ::testing::Values(1, 2, 3, 4, 5, 9, 17));
 
+// Data that ends early leaves index 0 in every row it did not complete, the half-filled one
+// included, whichever pass it ends in; the rows it completed keep their pixels. A full image
+// of index 7 comes first, so that the cut image's memory, which its BMP image reuses, holds
+// no zeros of its own.
+TEST(InterlacedCut, RowsNotCompletedAreZero) {
+    constexpr int Width = 3;
+    constexpr int Height = 17;
+    const std::vector<int> Order = InterlacedOrder(Height);
+    for (int Done : {0, 1, 3, 5, 9, 16}) {
+        TBytes FilePixels;
+        for (int I = 0; I < Done; ++I)
+            FilePixels.insert(FilePixels.end(), Width, static_cast<std::uint8_t>(Order[I] + 1));
+        FilePixels.push_back(99); // the start of one more row
+        auto GIF = LoadGIF(Concat({GifBytes::Header(Width, Height, 0x87), GifBytes::ColorTable(256),
+                                   GifBytes::ImageDescriptor(Width, Height, 0),
+                                   GifBytes::LiteralImageData(TBytes(Width * Height, 7), 8),
+                                   GifBytes::ImageDescriptor(Width, Height, 0x40),
+                                   GifBytes::LiteralImageData(FilePixels, 8), TrailerByte}));
+        ASSERT_FALSE(Decode(*GIF)) << Done;
+        ASSERT_EQ(GIF->FrameCount(), 2);
+        TBytes Expected(Width * Height, 0);
+        for (int I = 0; I < Done; ++I)
+            std::fill_n(Expected.begin() + Order[I] * Width, Width,
+                        static_cast<std::uint8_t>(Order[I] + 1));
+        EXPECT_EQ(FrameIndices(*GIF->Frame(1)), Expected) << Done << " rows complete";
+    }
+}
+
 std::uint32_t U32At(const TMemoryStream& S, int Offset) {
     std::uint32_t V = 0;
     std::memcpy(&V, S.Memory() + Offset, 4);
