@@ -1,5 +1,6 @@
 #include "platform/win32/MessageLoop.h"
 
+#include "platform/win32/ErrorBox.h"
 #include "platform/win32/FormWindow.h"
 
 namespace {
@@ -101,9 +102,17 @@ void SetMessageLoopReady() {
     ready = true;
 }
 
-int RunMessageLoop() {
+int RunMessageLoop(const std::function<void()>& onFirstIdle) {
     MSG message;
-    while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+    bool idleYet = !onFirstIdle;
+    for (;;) {
+        if (!idleYet && !::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            idleYet = true;
+            RunGuarded(onFirstIdle);
+        }
+        if (::GetMessageA(&message, nullptr, 0, 0) <= 0) {
+            break;
+        }
         const bool taken =
             DispatchShortcut(message) || ClickFocusedButton(message) || ClickAccelerator(message);
         HWND top = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
