@@ -12,9 +12,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release \
     -DZAHLORIN_BUILD_TESTS=ON -DZAHLORIN_BUILD_BENCH=ON >/dev/null
 cmake --build build/release -j"$jobs"
-# A test that fails is run once more before the run counts as failed: the end-to-end tests
-# depend on X servers and buses of their own, which a loaded machine can fail to start once.
-ctest --test-dir build/release --output-on-failure -j"$jobs" --repeat until-pass:2
+ctest --test-dir build/release --output-on-failure -j"$jobs"
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZAHLORIN_BUILD_TESTS=ON -DZAHLORIN_SANITIZE=ON >/dev/null
@@ -22,7 +20,7 @@ cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build/sanitize --output-on-failure -j"$jobs" --repeat until-pass:2
+    ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
 # The Windows programs (mingw-w64, tools/windows/build.sh): the 64-bit build's tests under Wine,
 # the 32-bit build's headers (Wine here runs no 32-bit code).

@@ -35,7 +35,7 @@ ZAHLORIN_RUN_PACKAGES=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev fonts-lib
 # What the tests and the benchmark build need on top (fuzz/run.sh and bench/startup.sh
 # install their own compiler and timer).
 ZAHLORIN_TEST_PACKAGES=(libgtest-dev libgmock-dev libgif-dev libbenchmark-dev libstb-dev xvfb
-    xauth xdotool x11-utils desktop-file-utils appstream
+    xauth procps xdotool x11-utils desktop-file-utils appstream
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 debhelper dpkg-dev lintian libjpeg-dev)
 
 # The screen-reader test with Orca itself: Orca, a Speech Dispatcher of the test's own with

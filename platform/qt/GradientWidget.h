@@ -1,37 +1,38 @@
 #pragma once
 
 // The gradient control's widget: 256 bands running from a start colour to an end colour over
-// the whole widget, worked out once into an off-screen line of colours and spread over the
-// widget on every repaint (unbuffered: worked out on every repaint).
+// the whole widget (GradientLines), worked out once into a line of colours and spread over
+// the widget on every repaint (unbuffered: worked out on every repaint).
 
+#include "platform/GradientLines.h"
 #include "platform/TSRGradient.h"
 
-#include <QImage>
 #include <QRgb>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 class GradientWidget : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kColorCount = 256;
+    static constexpr int kColorCount = static_cast<int>(GradientColorCount);
     using ColorTable = std::array<QRgb, kColorCount>;
 
     explicit GradientWidget(QWidget* parent = nullptr);
 
-    TGradientStyle Style() const { return style_; }
+    TGradientStyle Style() const { return settings_.Style; }
     void SetStyle(TGradientStyle style);
-    TStartColor StartColor() const { return startColor_; }
+    TStartColor StartColor() const { return settings_.Start; }
     void SetStartColor(TStartColor color);
-    TEndColor EndColor() const { return endColor_; }
+    TEndColor EndColor() const { return settings_.End; }
     void SetEndColor(TEndColor color);
-    TGradientDirection Direction() const { return direction_; }
+    TGradientDirection Direction() const { return settings_.Direction; }
     void SetDirection(TGradientDirection direction);
-    // Kept for the design; the band layout does not depend on it.
-    int StepWidth() const { return stepWidth_; }
+    int StepWidth() const { return settings_.StepWidth; }
     void SetStepWidth(int stepWidth);
-    bool Buffered() const { return buffered_; }
+    bool Buffered() const { return settings_.Buffered; }
     void SetBuffered(bool buffered);
 
     // Entry i runs linearly from the start colour (0) to the end colour (255).
@@ -39,17 +40,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QImage Render() const;
     void SettingChanged();
 
-    TGradientStyle style_ = TGradientStyle::gsVertical;
-    TStartColor startColor_ = TStartColor::scLime;
-    TEndColor endColor_ = TEndColor::ecBlack;
-    TGradientDirection direction_ = TGradientDirection::gdDownRight;
-    int stepWidth_ = 1;
-    bool buffered_ = true;
-    QImage buffer_; // the line of band colours; null until the next paint builds it
+    GradientSettings settings_;
+    std::vector<std::uint32_t> lines_; // the colour of each line; empty until the next paint
 };

@@ -2,7 +2,6 @@
 
 #include "platform/win32/Bevels.h"
 #include "platform/win32/ErrorBox.h"
-#include "platform/win32/MemoryDC.h"
 #include "platform/win32/ProgramIcon.h"
 #include "platform/win32/WindowText.h"
 #include "platform/win32/WindowedPeer.h"
@@ -26,7 +25,7 @@ FormWindow::FormWindow() : color_(::GetSysColor(COLOR_BTNFACE)) {
     static const ATOM registered = [] {
         WNDCLASSEXA windowClass{};
         windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = WindowProc;
+        windowClass.lpfnWndProc = OwnedWindowProc<FormWindow>;
         windowClass.hInstance = ::GetModuleHandleA(nullptr);
         windowClass.hIcon = ProgramIcon(false);
         windowClass.hIconSm = ProgramIcon(true);
@@ -87,24 +86,9 @@ void FormWindow::AddShortcut(UINT virtualKey, bool control, std::function<void()
     shortcuts_.push_back({virtualKey, control, std::move(action)});
 }
 
-LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        auto* self = static_cast<FormWindow*>(create->lpCreateParams);
-        self->window_ = window;
-        ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<FormWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (self == nullptr) {
-        return ::DefWindowProcA(window, message, wParam, lParam);
-    }
-    return self->OnMessage(message, wParam, lParam);
-}
-
 LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT handled = 0;
-    if (ReflectToChild(message, wParam, lParam, handled) ||
-        graphics_.OnMouseMessage(message, wParam, lParam, handled)) {
+    if (PassToControls(graphics_, message, wParam, lParam, handled)) {
         return handled;
     }
     switch (message) {
@@ -134,18 +118,9 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void FormWindow::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC screen = ::BeginPaint(window_, &paint);
-    RECT client;
-    ::GetClientRect(window_, &client);
-    MemoryDC buffer(screen, client.right, client.bottom);
-    HDC dc = buffer.Valid() ? buffer.Get() : screen;
-    FillSolid(dc, paint.rcPaint, color_);
-    graphics_.Paint(dc, paint.rcPaint);
-    if (buffer.Valid()) {
-        buffer.CopyTo(screen, paint.rcPaint);
-    }
-    ::EndPaint(window_, &paint);
+    PaintWithControls(window_, graphics_, [this](HDC dc, const RECT&, const RECT& exposed) {
+        FillSolid(dc, exposed, color_);
+    });
 }
 
 // Like a dialog, the window gives the focus back to the control that had it when the window

@@ -2,8 +2,12 @@
 
 #include "platform/win32/AnsiText.h"
 #include "platform/win32/Bevels.h"
+<<<<<<< HEAD
 #include "platform/win32/MemoryDC.h"
 #include "platform/win32/WindowText.h"
+=======
+#include "platform/win32/GdiHandle.h"
+>>>>>>> main
 #include "platform/win32/WindowedPeer.h"
 
 #include <utility>
@@ -18,7 +22,7 @@ PanelWindow::PanelWindow(HWND parent) : textColor_(::GetSysColor(COLOR_WINDOWTEX
     static const ATOM registered = [] {
         WNDCLASSEXA windowClass{};
         windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = WindowProc;
+        windowClass.lpfnWndProc = OwnedWindowProc<PanelWindow>;
         windowClass.hInstance = ::GetModuleHandleA(nullptr);
         windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
         windowClass.lpszClassName = ClassName;
@@ -82,24 +86,9 @@ void PanelWindow::Repaint() {
     }
 }
 
-LRESULT CALLBACK PanelWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        auto* self = static_cast<PanelWindow*>(create->lpCreateParams);
-        self->window_ = window;
-        ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<PanelWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (self == nullptr || self->Handle() != window) {
-        return ::DefWindowProcA(window, message, wParam, lParam);
-    }
-    return self->OnMessage(message, wParam, lParam);
-}
-
 LRESULT PanelWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT handled = 0;
-    if (ReflectToChild(message, wParam, lParam, handled) ||
-        graphics_.OnMouseMessage(message, wParam, lParam, handled)) {
+    if (PassToControls(graphics_, message, wParam, lParam, handled)) {
         return handled;
     }
     switch (message) {
@@ -129,30 +118,20 @@ void PanelWindow::PaintBevel(HDC dc, RECT& rect, TBevelCut cut) const {
 }
 
 void PanelWindow::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC screen = ::BeginPaint(Handle(), &paint);
-    RECT client;
-    ::GetClientRect(Handle(), &client);
-    MemoryDC buffer(screen, client.right, client.bottom);
-    HDC dc = buffer.Valid() ? buffer.Get() : screen;
-
-    RECT area = client;
-    if (border_ == bsSingle) {
-        DrawEdgeRings(dc, area, SunkenEdge());
-    }
-    PaintBevel(dc, area, outer_);
-    PaintBevel(dc, area, inner_);
-    FillSolid(dc, area, ::GetSysColor(COLOR_BTNFACE));
-    if (!caption_.empty()) {
-        SelectedObject font(dc, font_ != nullptr ? font_ : ::GetStockObject(DEFAULT_GUI_FONT));
-        ::SetBkMode(dc, TRANSPARENT);
-        ::SetTextColor(dc, textColor_);
-        ::DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area,
-                    DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    }
-    graphics_.Paint(dc, paint.rcPaint);
-    if (buffer.Valid()) {
-        buffer.CopyTo(screen, paint.rcPaint);
-    }
-    ::EndPaint(Handle(), &paint);
+    PaintWithControls(Handle(), graphics_, [this](HDC dc, const RECT& client, const RECT&) {
+        RECT area = client;
+        if (border_ == bsSingle) {
+            DrawEdgeRings(dc, area, SunkenEdge());
+        }
+        PaintBevel(dc, area, outer_);
+        PaintBevel(dc, area, inner_);
+        FillSolid(dc, area, ::GetSysColor(COLOR_BTNFACE));
+        if (!caption_.empty()) {
+            SelectedObject font(dc, font_ != nullptr ? font_ : ::GetStockObject(DEFAULT_GUI_FONT));
+            ::SetBkMode(dc, TRANSPARENT);
+            ::SetTextColor(dc, textColor_);
+            ::DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area,
+                        DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+    });
 }

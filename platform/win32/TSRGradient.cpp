@@ -1,8 +1,8 @@
 #include "platform/TSRGradient.h"
 
+#include "platform/GradientLines.h"
 #include "platform/TWinControl.h"
 #include "platform/win32/Bevels.h"
-#include "platform/win32/GradientLines.h"
 #include "platform/win32/GraphicControlPeer.h"
 
 #include <cstddef>
@@ -17,12 +17,7 @@ class GradientPeer : public GraphicControlPeer {
 public:
     using GraphicControlPeer::GraphicControlPeer;
 
-    TGradientStyle Style = TGradientStyle::gsVertical;
-    TStartColor Start = TStartColor::scLime;
-    TEndColor End = TEndColor::ecBlack;
-    TGradientDirection Direction = TGradientDirection::gdDownRight;
-    int StepWidth = 1;
-    bool Buffered = true;
+    GradientSettings Settings;
 
     void Changed() {
         lines_.clear();
@@ -36,10 +31,10 @@ public:
 
     void Paint(HDC dc) override {
         const RECT area = Bounds();
-        const bool vertical = Style == TGradientStyle::gsVertical;
+        const bool vertical = Settings.Style == TGradientStyle::gsVertical;
         const int extent = vertical ? area.bottom - area.top : area.right - area.left;
-        if (lines_.empty() || !Buffered) {
-            lines_ = GradientLines(extent, Start, End, Direction);
+        if (lines_.empty() || !Settings.Buffered) {
+            lines_ = GradientLines(extent, Settings.Start, Settings.End, Settings.Direction);
         }
         // Neighbouring lines of one colour (a band is one or two lines thick) in one fill.
         for (int first = 0; first < static_cast<int>(lines_.size());) {
@@ -71,55 +66,55 @@ TSRGradient::TSRGradient(TWinControl& parent)
     : TControl(std::make_unique<GradientPeer>(parent.Peer().Host()), false) {}
 
 TGradientStyle TSRGradient::Style() const {
-    return PeerOf(*this).Style;
+    return PeerOf(*this).Settings.Style;
 }
 
 void TSRGradient::SetStyle(TGradientStyle style) {
-    PeerOf(*this).Style = style;
+    PeerOf(*this).Settings.Style = style;
     PeerOf(*this).Changed();
 }
 
 TStartColor TSRGradient::StartColor() const {
-    return PeerOf(*this).Start;
+    return PeerOf(*this).Settings.Start;
 }
 
 void TSRGradient::SetStartColor(TStartColor color) {
-    PeerOf(*this).Start = color;
+    PeerOf(*this).Settings.Start = color;
     PeerOf(*this).Changed();
 }
 
 TEndColor TSRGradient::EndColor() const {
-    return PeerOf(*this).End;
+    return PeerOf(*this).Settings.End;
 }
 
 void TSRGradient::SetEndColor(TEndColor color) {
-    PeerOf(*this).End = color;
+    PeerOf(*this).Settings.End = color;
     PeerOf(*this).Changed();
 }
 
 TGradientDirection TSRGradient::Direction() const {
-    return PeerOf(*this).Direction;
+    return PeerOf(*this).Settings.Direction;
 }
 
 void TSRGradient::SetDirection(TGradientDirection direction) {
-    PeerOf(*this).Direction = direction;
+    PeerOf(*this).Settings.Direction = direction;
     PeerOf(*this).Changed();
 }
 
 int TSRGradient::StepWidth() const {
-    return PeerOf(*this).StepWidth;
+    return PeerOf(*this).Settings.StepWidth;
 }
 
 void TSRGradient::SetStepWidth(int stepWidth) {
-    PeerOf(*this).StepWidth = stepWidth;
+    PeerOf(*this).Settings.StepWidth = stepWidth;
     PeerOf(*this).Changed();
 }
 
 bool TSRGradient::Buffered() const {
-    return PeerOf(*this).Buffered;
+    return PeerOf(*this).Settings.Buffered;
 }
 
 void TSRGradient::SetBuffered(bool buffered) {
-    PeerOf(*this).Buffered = buffered;
+    PeerOf(*this).Settings.Buffered = buffered;
     PeerOf(*this).Changed();
 }

@@ -1,6 +1,7 @@
 #include "platform/win32/WindowedPeer.h"
 
 #include "platform/win32/ErrorBox.h"
+#include "platform/win32/MemoryDC.h"
 
 #include <unordered_map>
 
@@ -61,4 +62,27 @@ bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     default:
         return false;
     }
+}
+
+bool PassToControls(GraphicLayer& graphics, UINT message, WPARAM wParam, LPARAM lParam,
+                    LRESULT& result) {
+    return ReflectToChild(message, wParam, lParam, result) ||
+           graphics.OnMouseMessage(message, wParam, lParam, result);
+}
+
+void PaintWithControls(
+    HWND window, GraphicLayer& graphics,
+    const std::function<void(HDC dc, const RECT& client, const RECT& exposed)>& face) {
+    PAINTSTRUCT paint;
+    HDC screen = ::BeginPaint(window, &paint);
+    RECT client;
+    ::GetClientRect(window, &client);
+    MemoryDC buffer(screen, client.right, client.bottom);
+    HDC dc = buffer.Valid() ? buffer.Get() : screen;
+    face(dc, client, paint.rcPaint);
+    graphics.Paint(dc, paint.rcPaint);
+    if (buffer.Valid()) {
+        buffer.CopyTo(screen, paint.rcPaint);
+    }
+    ::EndPaint(window, &paint);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/win32/GraphicLayer.h"
+
 #include "platform/win32/WinApi.h"
+
+#include <functional>
 
 // What a control with a window of its own (edit box, button, check box, panel) answers when
 // its parent passes on the notifications Windows sends to the parent: WM_COMMAND and the
@@ -33,3 +37,36 @@ private:
 // Passes WM_COMMAND and WM_CTLCOLOR* from a parent's window procedure to the peer of the
 // child that sent them; true when the message was one of those and `result` holds the answer.
 bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+// What the window procedure of a window holding controls (a form, a panel) hands on before
+// anything else: its child windows' notifications to their peers (ReflectToChild) and the
+// mouse to its graphic controls. True when one of them took the message; `result` holds the
+// answer.
+bool PassToControls(GraphicLayer& graphics, UINT message, WPARAM wParam, LPARAM lParam,
+                    LRESULT& result);
+
+// WM_PAINT of a window holding graphic controls, off-screen so that nothing flickers: `face`
+// paints the window's own face (given the client area and the exposed part of it), the
+// graphic controls go over it, and the exposed part is copied to the screen in one go.
+void PaintWithControls(
+    HWND window, GraphicLayer& graphics,
+    const std::function<void(HDC dc, const RECT& client, const RECT& exposed)>& face);
+
+// The window procedure of a window class whose windows each belong to an object of class
+// Owner, the one handed to CreateWindowExA as its last argument. From WM_NCCREATE on the
+// window carries the object (GWLP_USERDATA, Owner::window_ set) and every message goes to
+// Owner::OnMessage, until the object lets go of the window by clearing GWLP_USERDATA.
+template <class Owner>
+LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        auto* owner = static_cast<Owner*>(create->lpCreateParams);
+        owner->window_ = window;
+        ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
+    }
+    auto* owner = reinterpret_cast<Owner*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (owner == nullptr || owner->window_ != window) {
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    }
+    return owner->OnMessage(message, wParam, lParam);
+}

@@ -10,10 +10,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${ZAHLORIN_A11Y_IN_XVFB:-}" ]; then
-    # Display numbers from 140 on: the other end-to-end tests take the first free one from 99,
-    # and a server that has just ended there may still hold it while this one starts.
-    exec timeout -k 10 400 xvfb-run -a -n 140 -s "-screen 0 1024x768x24" \
-        env ZAHLORIN_A11Y_IN_XVFB=1 "$0" "$@"
+    exec timeout -k 10 400 "$here/../with-xvfb.sh" env ZAHLORIN_A11Y_IN_XVFB=1 "$0" "$@"
 fi
 
 launcher=/usr/libexec/at-spi-bus-launcher

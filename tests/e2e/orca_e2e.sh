@@ -12,7 +12,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${ZAHLORIN_ORCA_IN_XVFB:-}" ]; then
-    exec timeout -k 10 ${ZAHLORIN_ORCA_TIMEOUT:-840} xvfb-run -a -s "-screen 0 1024x768x24" \
+    exec timeout -k 10 ${ZAHLORIN_ORCA_TIMEOUT:-840} "$here/../with-xvfb.sh" \
         env ZAHLORIN_ORCA_IN_XVFB=1 "$0" "$@"
 fi
 

@@ -10,8 +10,7 @@ program=$1
 probe=$2
 
 if [ -z "${ZAHLORIN_E2E_IN_XVFB:-}" ]; then
-    exec timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" \
-        env ZAHLORIN_E2E_IN_XVFB=1 "$0" "$@"
+    exec timeout 90 "$(dirname "$0")/../with-xvfb.sh" env ZAHLORIN_E2E_IN_XVFB=1 "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb
 

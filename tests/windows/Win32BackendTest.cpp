@@ -3,6 +3,7 @@
 
 #include "platform/win32/FacesWithGdi.h"
 
+#include "platform/GradientLines.h"
 #include "platform/TApplication.h"
 #include "platform/TCheckBox.h"
 #include "platform/TEdit.h"
@@ -11,7 +12,6 @@
 #include "platform/TSRGradient.h"
 #include "platform/win32/AnsiText.h"
 #include "platform/win32/FormPeer.h"
-#include "platform/win32/GradientLines.h"
 #include "platform/win32/Shortcut.h"
 #include "platform/win32/WindowControlPeer.h"
 

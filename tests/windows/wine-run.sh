@@ -4,8 +4,9 @@
 # with a failing status), the design's fonts mapped to installed ones, and web addresses
 # handed to a script that appends them to PREFIX/browser.log instead of opening a browser.
 # Usage: wine-run.sh [--display] PREFIX PROGRAM [ARG...]
-#   --display  runs on a fresh Xvfb and ends the prefix's Wine processes afterwards, so that
-#              nothing outlives the display; without it windows go to Wine's null driver.
+#   --display  runs on an X server of its own (tests/with-xvfb.sh) and ends the prefix's Wine
+#              processes afterwards, so that nothing outlives the display; without it windows
+#              go to Wine's null graphics driver.
 # A prefix is made for one of the two and keeps it: use one prefix per kind of run.
 set -euo pipefail
 display=false
@@ -59,10 +60,12 @@ REG
 ) 9>"$prefix.lock"
 
 if $display; then
-    command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: apt-get install xvfb" >&2; exit 2; }
-    # One shell under Xvfb runs the program and then ends the prefix's Wine server, so
-    # that its status is the program's and no Wine process is left on a closed display.
-    exec xvfb-run -a -s "-screen 0 1024x768x24" \
-        sh -c 'status=0; wine "$@" || status=$?; wineserver -k; wineserver -w; exit $status' wine-run "$@"
+    # One shell on an X server of its own runs the program and then ends the prefix's Wine
+    # server, also when the shell is stopped, so that its status is the program's and no Wine
+    # process is left on a closed display.
+    exec "$(dirname "$0")/../with-xvfb.sh" sh -c '
+        trap "exit 143" TERM INT HUP
+        trap "wineserver -k 2>/dev/null; wineserver -w" EXIT
+        wine "$@"' wine-run "$@"
 fi
 exec env -u DISPLAY wine "$@"

@@ -1,11 +1,8 @@
-#include "platform/win32/GradientLines.h"
+#include "platform/GradientLines.h"
 
 #include <algorithm>
-#include <cstddef>
 
 namespace {
-
-constexpr int ColorCount = 256;
 
 std::uint32_t StartRgb(TStartColor color) {
     switch (color) {
@@ -35,33 +32,39 @@ int Channel(std::uint32_t rgb, int shift) {
     return static_cast<int>((rgb >> shift) & 0xFF);
 }
 
-std::uint32_t TableEntry(std::uint32_t from, std::uint32_t to, int i) {
-    std::uint32_t entry = 0;
-    for (const int shift : {16, 8, 0}) {
-        const int a = Channel(from, shift);
-        const int b = Channel(to, shift);
-        entry |= static_cast<std::uint32_t>(a + (b - a) * i / (ColorCount - 1)) << shift;
-    }
-    return entry;
-}
-
 } // namespace
+
+std::array<std::uint32_t, GradientColorCount> GradientColors(TStartColor start, TEndColor end) {
+    const std::uint32_t from = StartRgb(start);
+    const std::uint32_t to = EndRgb(end);
+    constexpr int last = static_cast<int>(GradientColorCount) - 1;
+    std::array<std::uint32_t, GradientColorCount> table{};
+    for (int i = 0; i <= last; ++i) {
+        std::uint32_t entry = 0;
+        for (const int shift : {16, 8, 0}) {
+            const int a = Channel(from, shift);
+            const int b = Channel(to, shift);
+            entry |= static_cast<std::uint32_t>(a + (b - a) * i / last) << shift;
+        }
+        table[static_cast<std::size_t>(i)] = entry;
+    }
+    return table;
+}
 
 std::vector<std::uint32_t> GradientLines(int extent, TStartColor start, TEndColor end,
                                          TGradientDirection direction) {
     if (extent <= 0) {
         return {};
     }
-    const std::uint32_t from = StartRgb(start);
-    const std::uint32_t to = EndRgb(end);
-    std::vector<std::uint32_t> lines(static_cast<std::size_t>(extent), to);
+    const auto colors = GradientColors(start, end);
+    std::vector<std::uint32_t> lines(static_cast<std::size_t>(extent), colors.back());
     const float quotient = static_cast<float>(extent) / 255.0f;
     const int thickness = static_cast<int>(quotient + 1.0f);
-    for (int i = 0; i < ColorCount; ++i) {
+    for (std::size_t i = 0; i < colors.size(); ++i) {
         const int first = i == 0 ? 0 : static_cast<int>(static_cast<float>(i - 1) * quotient);
-        const std::uint32_t color = TableEntry(from, to, i);
-        for (int at = first; at < std::min(first + thickness, extent); ++at) {
-            lines[static_cast<std::size_t>(at)] = color;
+        const int stop = first + std::min(thickness, extent - first);
+        for (int at = first; at < stop; ++at) {
+            lines[static_cast<std::size_t>(at)] = colors[i];
         }
     }
     if (direction == TGradientDirection::gdUpLeft) {
