@@ -2,12 +2,8 @@
 
 #include "platform/win32/AnsiText.h"
 #include "platform/win32/Bevels.h"
-<<<<<<< HEAD
-#include "platform/win32/MemoryDC.h"
-#include "platform/win32/WindowText.h"
-=======
 #include "platform/win32/GdiHandle.h"
->>>>>>> main
+#include "platform/win32/WindowText.h"
 #include "platform/win32/WindowedPeer.h"
 
 #include <utility>
