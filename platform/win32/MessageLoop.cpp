@@ -102,16 +102,30 @@ void SetMessageLoopReady() {
     ready = true;
 }
 
-int RunMessageLoop(const std::function<void()>& onFirstIdle) {
+int RunMessageLoop(const std::function<void()>& afterStart) {
+    // The time between the first moment without messages and `afterStart`, so that the
+    // work it does comes after the window is up.
+    constexpr UINT AfterStartDelay = 100;
     MSG message;
-    bool idleYet = !onFirstIdle;
+    bool waiting = static_cast<bool>(afterStart);
+    UINT_PTR timer = 0;
     for (;;) {
-        if (!idleYet && !::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-            idleYet = true;
-            RunGuarded(onFirstIdle);
+        if (waiting && timer == 0 && !::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            timer = ::SetTimer(nullptr, 0, AfterStartDelay, nullptr);
+            if (timer == 0) {
+                waiting = false;
+                RunGuarded(afterStart);
+            }
         }
         if (::GetMessageA(&message, nullptr, 0, 0) <= 0) {
             break;
+        }
+        if (waiting && timer != 0 && message.hwnd == nullptr && message.message == WM_TIMER &&
+            message.wParam == timer) {
+            ::KillTimer(nullptr, timer);
+            waiting = false;
+            RunGuarded(afterStart);
+            continue;
         }
         const bool taken =
             DispatchShortcut(message) || ClickFocusedButton(message) || ClickAccelerator(message);
