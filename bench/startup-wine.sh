@@ -7,6 +7,8 @@
 # Usage: bench/startup-wine.sh [BUILD_DIR] (default build/win64; build it with
 # tools/windows/build.sh --tests). RUNS (default 40) pairs of runs.
 # The goals: first paint at most 1.15 x the bare window's (median), each exe at most 2 MiB.
+# Where the user may (root), the runs take real-time priority (chrt -f 10), so that other
+# work on a shared machine does not fall on one program of a pair more than on the other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/win64}
@@ -28,8 +30,12 @@ done
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
+priority=()
+if chrt -f 10 true 2>/dev/null; then
+    priority=(chrt -f 10)
+fi
 # One warm-up pair first (the Wine prefix, its server and the fonts), not counted.
-tests/windows/wine-run.sh --display "$build/wine/bench" "$driver" time "$ours" "$bare" \
+"${priority[@]}" tests/windows/wine-run.sh --display "$build/wine/bench" "$driver" time "$ours" "$bare" \
     "$((runs + 1))" >"$results"
 
 python3 - "$results" <<'PY'

@@ -44,3 +44,8 @@ HFONT FontFor(const TFont& font) {
     fonts.emplace_back(key, std::move(made));
     return fonts.back().second.Get();
 }
+
+HDC MeasuringDC() {
+    static const HDC dc = ::CreateCompatibleDC(nullptr);
+    return dc;
+}

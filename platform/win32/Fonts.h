@@ -7,3 +7,7 @@
 // The GDI font of a design font, made once per distinct font and kept until the program
 // ends (the window uses five). Never 0: where GDI refuses, the system's GUI font stands in.
 HFONT FontFor(const TFont& font);
+
+// A memory device context like the screen's, kept for measuring text: measuring on the
+// screen's own context would take and give it back each time (a server call under Wine).
+HDC MeasuringDC();

@@ -1,5 +1,7 @@
 #include "platform/win32/FormPeer.h"
 
+#include "platform/win32/WindowText.h"
+
 FormPeer::FormPeer(TForm&) : tips_(window_.Handle()) {}
 
 RECT FormPeer::Bounds() const {
@@ -34,5 +36,5 @@ void FormPeer::SetEnabled(bool enabled) {
 }
 
 void FormPeer::Invalidate() {
-    ::InvalidateRect(window_.Handle(), nullptr, FALSE);
+    InvalidateShown(window_.Handle());
 }

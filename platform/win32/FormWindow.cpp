@@ -3,6 +3,7 @@
 #include "platform/win32/Bevels.h"
 #include "platform/win32/ErrorBox.h"
 #include "platform/win32/ProgramIcon.h"
+#include "platform/win32/WindowText.h"
 #include "platform/win32/WindowedPeer.h"
 
 #include <utility>
@@ -57,7 +58,7 @@ void FormWindow::SetClientSize(int width, int height) {
 
 void FormWindow::SetColor(COLORREF color) {
     color_ = color;
-    ::InvalidateRect(window_, nullptr, FALSE);
+    InvalidateShown(window_);
 }
 
 void FormWindow::Show(bool centre) {

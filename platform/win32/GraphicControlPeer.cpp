@@ -2,6 +2,7 @@
 
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/GraphicLayer.h"
+#include "platform/win32/WindowText.h"
 
 GraphicControlPeer::GraphicControlPeer(const ChildHost& parent) : parent_(parent) {
     if (parent_.Layer != nullptr) {
@@ -68,6 +69,6 @@ void GraphicControlPeer::SetHint(const std::string& hint) {
 void GraphicControlPeer::Invalidate() {
     if (parent_.Window != nullptr) {
         const RECT bounds = Bounds();
-        ::InvalidateRect(parent_.Window, &bounds, FALSE);
+        InvalidateShown(parent_.Window, &bounds);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/win32/GraphicLayer.h"
 
 #include "platform/win32/ErrorBox.h"
+#include "platform/win32/WindowText.h"
 
 #include <windowsx.h>
 
@@ -20,7 +21,7 @@ void GraphicLayer::Remove(GraphicPeer& peer) {
 
 void GraphicLayer::Invalidate(const GraphicPeer& peer) const {
     if (owner_ != nullptr) {
-        ::InvalidateRect(owner_, &peer.Bounds(), FALSE);
+        InvalidateShown(owner_, &peer.Bounds());
     }
 }
 

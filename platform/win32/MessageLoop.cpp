@@ -1,5 +1,6 @@
 #include "platform/win32/MessageLoop.h"
 
+#include "platform/win32/ErrorBox.h"
 #include "platform/win32/FormWindow.h"
 
 namespace {
@@ -101,9 +102,31 @@ void SetMessageLoopReady() {
     ready = true;
 }
 
-int RunMessageLoop() {
+int RunMessageLoop(const std::function<void()>& afterStart) {
+    // The time between the first moment without messages and `afterStart`, so that the
+    // work it does comes after the window is up.
+    constexpr UINT AfterStartDelay = 100;
     MSG message;
-    while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+    bool waiting = static_cast<bool>(afterStart);
+    UINT_PTR timer = 0;
+    for (;;) {
+        if (waiting && timer == 0 && !::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            timer = ::SetTimer(nullptr, 0, AfterStartDelay, nullptr);
+            if (timer == 0) {
+                waiting = false;
+                RunGuarded(afterStart);
+            }
+        }
+        if (::GetMessageA(&message, nullptr, 0, 0) <= 0) {
+            break;
+        }
+        if (waiting && timer != 0 && message.hwnd == nullptr && message.message == WM_TIMER &&
+            message.wParam == timer) {
+            ::KillTimer(nullptr, timer);
+            waiting = false;
+            RunGuarded(afterStart);
+            continue;
+        }
         const bool taken =
             DispatchShortcut(message) || ClickFocusedButton(message) || ClickAccelerator(message);
         HWND top = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;

@@ -3,6 +3,7 @@
 #include "platform/win32/AnsiText.h"
 #include "platform/win32/Bevels.h"
 #include "platform/win32/GdiHandle.h"
+#include "platform/win32/WindowText.h"
 #include "platform/win32/WindowedPeer.h"
 
 #include <utility>
@@ -77,7 +78,7 @@ void PanelWindow::SetBevelWidth(int width) {
 
 void PanelWindow::Repaint() {
     if (Handle() != nullptr) {
-        ::InvalidateRect(Handle(), nullptr, FALSE);
+        InvalidateShown(Handle());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/win32/AnsiText.h"
 #include "platform/win32/MainWindow.h"
-#include "platform/win32/WinApi.h"
+#include "platform/win32/SystemLibrary.h"
 
 #include <objbase.h>
 #include <shellapi.h>
@@ -12,10 +12,14 @@
 namespace {
 
 // The shell may hand the address to a COM object, so COM is set up on this thread the first
-// time, not at start-up, which it would only slow down.
+// time, not at start-up, which it would only slow down; so are the two libraries loaded.
 void PrepareComOnce() {
-    static const bool ready =
-        SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    static const bool ready = [] {
+        auto* initialize =
+            SystemFunction<decltype(::CoInitializeEx)>("ole32.dll", "CoInitializeEx");
+        return initialize != nullptr &&
+               SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    }();
     (void)ready;
 }
 
@@ -30,5 +34,9 @@ void ShellOpen(const std::string& url) {
         return;
     }
     PrepareComOnce();
-    ::ShellExecuteA(MainWindow(), "open", ToAnsi(url).c_str(), "", nullptr, SW_SHOWNORMAL);
+    static auto* const shellExecute =
+        SystemFunction<decltype(::ShellExecuteA)>("shell32.dll", "ShellExecuteA");
+    if (shellExecute != nullptr) {
+        shellExecute(MainWindow(), "open", ToAnsi(url).c_str(), "", nullptr, SW_SHOWNORMAL);
+    }
 }

@@ -5,16 +5,10 @@
 #include "platform/win32/MainWindow.h"
 #include "platform/win32/MessageLoop.h"
 
-#include <commctrl.h>
-
-// The application's side here: the common controls (the tooltips) made ready.
+// The application's side here: the message loop made ready for the timers.
 class TApplicationPeer {
 public:
-    TApplicationPeer() {
-        INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-        ::InitCommonControlsEx(&controls);
-        SetMessageLoopReady();
-    }
+    TApplicationPeer() { SetMessageLoopReady(); }
 };
 
 TApplication::TApplication() = default;
@@ -53,11 +47,12 @@ void TApplication::ShowException(const Exception& error) {
 void TApplication::Run() {
     Initialize();
     if (!forms_.empty()) {
-        FormWindow& main = static_cast<FormPeer&>(forms_.front()->Peer()).Window();
+        FormPeer& peer = static_cast<FormPeer&>(forms_.front()->Peer());
+        FormWindow& main = peer.Window();
         SetMainWindow(main.Handle());
         main.OnDestroy = [] { ::PostQuitMessage(0); };
         forms_.front()->Show();
-        RunMessageLoop();
+        RunMessageLoop([&peer] { peer.Tips().Start(); });
         SetMainWindow(nullptr);
     }
     forms_.clear();

@@ -5,8 +5,6 @@
 #include "platform/win32/WindowControlPeer.h"
 #include "platform/win32/WindowText.h"
 
-#include <commctrl.h>
-
 namespace {
 
 constexpr char Enter = '\r';
@@ -46,7 +44,7 @@ protected:
         switch (message) {
         case WM_GETDLGCODE:
             // Enter and Escape reach the key handler instead of the dialog manager.
-            result = ::DefSubclassProc(Handle(), message, wParam, lParam);
+            result = CallClassProc(message, wParam, lParam);
             if (const auto* key = reinterpret_cast<const MSG*>(lParam);
                 key != nullptr && key->message == WM_KEYDOWN &&
                 (key->wParam == VK_RETURN || key->wParam == VK_ESCAPE)) {
@@ -69,7 +67,7 @@ private:
         if (key == '\0' || key == Enter || key == Escape) {
             return true;
         }
-        result = ::DefSubclassProc(Handle(), WM_CHAR, static_cast<unsigned char>(key), lParam);
+        result = CallClassProc(WM_CHAR, static_cast<unsigned char>(key), lParam);
         return true;
     }
 

@@ -51,9 +51,11 @@ void TForm::SetColor(TColor color) {
     PeerOf(*this).Window().SetColor(ToColorRef(color));
 }
 
+// As the classic platform does, the show handler runs before the window appears, so that what
+// it changes is in the first paint.
 void TForm::Show() {
-    PeerOf(*this).SetVisible(true);
     DoShow();
+    PeerOf(*this).SetVisible(true);
 }
 
 // Closes by the same road as the close box; the window goes once the handler has returned.

@@ -37,18 +37,15 @@ public:
     // The text's width and the font's line height.
     SIZE TextSize() const {
         SIZE size{0, 0};
-        HDC dc = ::GetDC(nullptr);
+        HDC dc = MeasuringDC();
         if (dc == nullptr) {
             return size;
         }
-        {
-            SelectedObject font(dc, FontFor(Font()));
-            TEXTMETRICA metrics{};
-            ::GetTextMetricsA(dc, &metrics);
-            ::GetTextExtentPoint32A(dc, Text.c_str(), static_cast<int>(Text.size()), &size);
-            size.cy = metrics.tmHeight;
-        }
-        ::ReleaseDC(nullptr, dc);
+        SelectedObject font(dc, FontFor(Font()));
+        TEXTMETRICA metrics{};
+        ::GetTextMetricsA(dc, &metrics);
+        ::GetTextExtentPoint32A(dc, Text.c_str(), static_cast<int>(Text.size()), &size);
+        size.cy = metrics.tmHeight;
         return size;
     }
 };

@@ -1,31 +1,11 @@
 #include "platform/win32/Tooltips.h"
 
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/SystemLibrary.h"
 
 #include <commctrl.h>
 
-namespace {
-
-TTTOOLINFOA ToolInfo(HWND parent, UINT_PTR id, UINT flags) {
-    TTTOOLINFOA tool{};
-    // The size that every version of the common controls takes.
-    tool.cbSize = TTTOOLINFOA_V2_SIZE;
-    tool.uFlags = flags | TTF_SUBCLASS;
-    tool.hwnd = parent;
-    tool.uId = id;
-    return tool;
-}
-
-} // namespace
-
-Tooltips::Tooltips(HWND owner) {
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
-    ::InitCommonControlsEx(&controls);
-    window_ = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
-                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                                ::GetModuleHandleA(nullptr), nullptr);
-}
+#include <algorithm>
 
 Tooltips::~Tooltips() {
     if (window_ != nullptr && ::IsWindow(window_)) {
@@ -33,37 +13,85 @@ Tooltips::~Tooltips() {
     }
 }
 
-void Tooltips::Set(TTTOOLINFOA& tool, const std::string& text) {
-    if (window_ == nullptr) {
-        return;
-    }
-    ::SendMessageA(window_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-    if (text.empty()) {
-        return;
-    }
+Tooltips::Tool* Tooltips::Find(HWND parent, UINT_PTR id) {
+    auto found = std::find_if(tools_.begin(), tools_.end(), [&](const Tool& tool) {
+        return tool.Parent == parent && tool.Id == id;
+    });
+    return found != tools_.end() ? &*found : nullptr;
+}
+
+void Tooltips::Send(UINT message, const Tool& tool) {
+    TTTOOLINFOA info{};
+    // The size that every version of the common controls takes.
+    info.cbSize = TTTOOLINFOA_V2_SIZE;
+    info.uFlags = TTF_SUBCLASS | (tool.ByWindow ? TTF_IDISHWND : 0);
+    info.hwnd = tool.Parent;
+    info.uId = tool.Id;
+    info.rect = tool.Area;
     // The tooltip keeps its own copy of the text.
-    std::string ansi = ToAnsi(text);
-    tool.lpszText = ansi.data();
-    ::SendMessageA(window_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    std::string ansi = ToAnsi(tool.Text);
+    info.lpszText = ansi.data();
+    ::SendMessageA(window_, message, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void Tooltips::Set(const Tool& tool) {
+    Tool* known = Find(tool.Parent, tool.Id);
+    if (known != nullptr && window_ != nullptr) {
+        Send(TTM_DELTOOLA, *known);
+    }
+    if (tool.Text.empty()) {
+        if (known != nullptr) {
+            tools_.erase(tools_.begin() + (known - tools_.data()));
+        }
+        return;
+    }
+    if (known != nullptr) {
+        *known = tool;
+    } else {
+        tools_.push_back(tool);
+    }
+    if (window_ != nullptr) {
+        Send(TTM_ADDTOOLA, tool);
+    }
 }
 
 void Tooltips::SetWindowTip(HWND control, const std::string& text) {
-    TTTOOLINFOA tool =
-        ToolInfo(::GetParent(control), reinterpret_cast<UINT_PTR>(control), TTF_IDISHWND);
-    Set(tool, text);
+    Set({::GetParent(control), reinterpret_cast<UINT_PTR>(control), true, {}, text});
 }
 
 void Tooltips::SetAreaTip(HWND parent, UINT_PTR id, const RECT& area, const std::string& text) {
-    TTTOOLINFOA tool = ToolInfo(parent, id, 0);
-    tool.rect = area;
-    Set(tool, text);
+    Set({parent, id, false, area, text});
 }
 
 void Tooltips::MoveAreaTip(HWND parent, UINT_PTR id, const RECT& area) {
+    Tool* known = Find(parent, id);
+    if (known == nullptr) {
+        return;
+    }
+    known->Area = area;
+    if (window_ != nullptr) {
+        Send(TTM_NEWTOOLRECTA, *known);
+    }
+}
+
+void Tooltips::Start() {
+    if (window_ != nullptr || owner_ == nullptr) {
+        return;
+    }
+    auto* initialize =
+        SystemFunction<decltype(::InitCommonControlsEx)>("comctl32.dll", "InitCommonControlsEx");
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
+    if (initialize == nullptr || !initialize(&controls)) {
+        return;
+    }
+    window_ = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
+                                ::GetModuleHandleA(nullptr), nullptr);
     if (window_ == nullptr) {
         return;
     }
-    TTTOOLINFOA tool = ToolInfo(parent, id, 0);
-    tool.rect = area;
-    ::SendMessageA(window_, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&tool));
+    for (const Tool& tool : tools_) {
+        Send(TTM_ADDTOOLA, tool);
+    }
 }

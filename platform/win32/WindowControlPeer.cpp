@@ -2,18 +2,15 @@
 
 #include "platform/win32/Fonts.h"
 #include "platform/win32/FormPeer.h"
+#include "platform/win32/WindowText.h"
 
-#include <commctrl.h>
-
-namespace {
-
-constexpr UINT_PTR SubclassId = 1;
-
-} // namespace
-
+// The window procedure is replaced in the classic way (GWLP_WNDPROC), which needs nothing of
+// the common controls, so that their library is loaded only when the hints are made.
 WindowControlPeer::~WindowControlPeer() {
-    if (Handle() != nullptr && ::IsWindow(Handle())) {
-        ::RemoveWindowSubclass(Handle(), SubclassProc, SubclassId);
+    HWND window = Handle();
+    if (window != nullptr && ::IsWindow(window) &&
+        ::GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SubclassProc)) {
+        ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
     }
 }
 
@@ -22,18 +19,26 @@ void WindowControlPeer::Adopt(HWND window) {
     if (window == nullptr) {
         return;
     }
-    ::SetWindowSubclass(window, SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    classProc_ = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
     SetFont(TFont{});
 }
 
 LRESULT CALLBACK WindowControlPeer::SubclassProc(HWND window, UINT message, WPARAM wParam,
-                                                 LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+                                                 LPARAM lParam) {
+    auto* self = static_cast<WindowControlPeer*>(WindowedPeer::From(window));
+    if (self == nullptr) {
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    }
     LRESULT result = 0;
-    if (reinterpret_cast<WindowControlPeer*>(self)->OnWindowMessage(message, wParam, lParam,
-                                                                    result)) {
+    if (self->OnWindowMessage(message, wParam, lParam, result)) {
         return result;
     }
-    return ::DefSubclassProc(window, message, wParam, lParam);
+    return self->CallClassProc(message, wParam, lParam);
+}
+
+LRESULT WindowControlPeer::CallClassProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::CallWindowProcA(classProc_, Handle(), message, wParam, lParam);
 }
 
 bool WindowControlPeer::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam,
@@ -93,5 +98,5 @@ void WindowControlPeer::SetHint(const std::string& hint) {
 }
 
 void WindowControlPeer::Invalidate() {
-    ::InvalidateRect(Handle(), nullptr, TRUE);
+    InvalidateShown(Handle(), nullptr, true);
 }

@@ -29,12 +29,14 @@ protected:
     void Adopt(HWND window);
     // The window's own messages before its class sees them; true when handled.
     virtual bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // The message to the window's own class, past OnWindowMessage.
+    LRESULT CallClassProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     ChildHost parent_;
+    WNDPROC classProc_ = nullptr;
     RECT bounds_{};
     HCURSOR cursor_ = nullptr;
 };

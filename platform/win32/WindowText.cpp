@@ -21,3 +21,9 @@ HWND CreateChild(const char* className, DWORD style, DWORD exStyle, HWND parent)
     return ::CreateWindowExA(exStyle, className, "", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                              parent, nullptr, ::GetModuleHandleA(nullptr), nullptr);
 }
+
+void InvalidateShown(HWND window, const RECT* area, bool erase) {
+    if (window != nullptr && ::IsWindowVisible(window)) {
+        ::InvalidateRect(window, area, erase ? TRUE : FALSE);
+    }
+}

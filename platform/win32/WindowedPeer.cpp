@@ -3,29 +3,39 @@
 #include "platform/win32/ErrorBox.h"
 #include "platform/win32/MemoryDC.h"
 
+#include <unordered_map>
+
 namespace {
 
-constexpr const char* PeerProperty = "ZahlorinPeer";
+// Each window's peer. A window property would do, but under Wine every GetProp is a call to
+// its server, and the peer is looked up for nearly every message. The windows live on the
+// program's one thread.
+std::unordered_map<HWND, WindowedPeer*>& Peers() {
+    static std::unordered_map<HWND, WindowedPeer*> peers;
+    return peers;
+}
 
 } // namespace
 
 WindowedPeer::~WindowedPeer() {
-    if (handle_ != nullptr && ::IsWindow(handle_)) {
-        ::RemovePropA(handle_, PeerProperty);
-        ::DestroyWindow(handle_);
+    if (handle_ != nullptr) {
+        Peers().erase(handle_);
+        if (::IsWindow(handle_)) {
+            ::DestroyWindow(handle_);
+        }
     }
 }
 
 void WindowedPeer::Attach(HWND window) {
     handle_ = window;
     if (window != nullptr) {
-        ::SetPropA(window, PeerProperty, this);
+        Peers()[window] = this;
     }
 }
 
 WindowedPeer* WindowedPeer::From(HWND window) {
-    return window != nullptr ? static_cast<WindowedPeer*>(::GetPropA(window, PeerProperty))
-                             : nullptr;
+    const auto found = Peers().find(window);
+    return found != Peers().end() ? found->second : nullptr;
 }
 
 bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

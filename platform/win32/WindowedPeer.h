@@ -8,7 +8,7 @@
 
 // What a control with a window of its own (edit box, button, check box, panel) answers when
 // its parent passes on the notifications Windows sends to the parent: WM_COMMAND and the
-// WM_CTLCOLOR* messages. The window carries a pointer to its peer as a window property.
+// WM_CTLCOLOR* messages. Each window is registered with its peer while both live.
 class WindowedPeer {
 public:
     virtual ~WindowedPeer();

@@ -11,10 +11,14 @@
 #include "platform/TLabel.h"
 #include "platform/TSRGradient.h"
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/FormPeer.h"
 #include "platform/win32/Shortcut.h"
 #include "platform/win32/WindowControlPeer.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <map>
@@ -216,6 +220,43 @@ TEST_F(ControlsTest, HidingTheFocusedBoxLeavesTheFocusOnTheForm) {
     }
     edit_.SetVisible(true);
     EXPECT_TRUE(edit_.Visible());
+}
+
+// The texts of a tooltip window's tools, sorted.
+std::vector<std::string> ToolTexts(HWND tips) {
+    std::vector<std::string> texts;
+    const auto count = ::SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        char text[80] = {};
+        TTTOOLINFOA tool{};
+        tool.cbSize = TTTOOLINFOA_V2_SIZE;
+        tool.lpszText = text;
+        if (::SendMessageA(tips, TTM_ENUMTOOLSA, static_cast<WPARAM>(i),
+                           reinterpret_cast<LPARAM>(&tool))) {
+            texts.emplace_back(text);
+        }
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+TEST_F(ControlsTest, HintsSetBeforeTheTooltipWindowExistsReachItWhenItIsMade) {
+    edit_.SetHint("Ergebnis");
+    label_.SetHint("Frage");
+    box_.SetHint("Merken");
+    box_.SetHint(""); // taken back before the window exists
+    Tooltips& tips = static_cast<FormPeer&>(form_.Peer()).Tips();
+    ASSERT_EQ(tips.Window(), nullptr) << "no tooltip window before the first idle moment";
+
+    tips.Start();
+    ASSERT_NE(tips.Window(), nullptr);
+    EXPECT_EQ(ToolTexts(tips.Window()), (std::vector<std::string>{"Ergebnis", "Frage"}));
+
+    label_.SetHint("");
+    box_.SetHint("Merken");
+    edit_.SetHint("Antwort");
+    EXPECT_EQ(ToolTexts(tips.Window()), (std::vector<std::string>{"Antwort", "Merken"}))
+        << "changes after the start go straight to the tooltip window";
 }
 
 } // namespace
