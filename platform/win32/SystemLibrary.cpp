@@ -1,5 +1,7 @@
 #include "platform/win32/SystemLibrary.h"
 
+#include <string>
+
 HMODULE SystemLibrary(const char* name) {
     if (HMODULE loaded = ::GetModuleHandleA(name)) {
         return loaded;

@@ -2,8 +2,6 @@
 
 #include "platform/win32/WinApi.h"
 
-#include <string>
-
 // A function of one of Windows' own libraries, loaded the first time it is asked for, so that
 // a library that only some actions need (the shell, COM, the common controls) costs start-up
 // nothing. The library is taken from the system folder by its full path, never from the
