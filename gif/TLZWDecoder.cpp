@@ -169,11 +169,11 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     // every code goes to the checks after them, where only the clear code is accepted.
     //
     // Which path single pixels take is chosen again whenever the code size grows and at
-    // every clear code, by the codes since the last choice: the single-pixel path is a
-    // dozen instructions shorter, but where single pixels and strings alternate without a
-    // pattern (photo-like images) the branch between the two paths is mispredicted so
-    // often that one path for both is faster. Files made mostly of single pixels keep
-    // their own path.
+    // every clear code, by the codes since the last choice: the single-pixel path is about
+    // 15 instructions shorter, but where single pixels and strings alternate without a
+    // pattern (large photo-like images) the branch between the two paths is mispredicted so
+    // often that one path for both is faster. Small images, and codes of mostly single
+    // pixels, keep the single-pixel path.
     unsigned Literals = Clear;
     unsigned Gap = 1;
 
