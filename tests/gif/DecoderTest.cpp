@@ -1,5 +1,6 @@
 // The decoder on small hand-made files: its error table, the tolerances, interlacing,
-// the BMP image it makes for each frame, colour tables, delays and extensions.
+// the BMP image it makes for each frame, colour tables, delays and extensions, and images
+// of strings of every length made by a plain LZW encoder.
 
 #include "FailingAllocations.h"
 #include "GifTestSupport.h"
