@@ -139,6 +139,9 @@ struct TDecoder {
     std::function<int(const TInput&)> Decode; // frames, or -1
 };
 
+// The decoders besides ours that take part (--against=NAME,...); all when empty.
+std::string Against;
+
 std::vector<TDecoder> Decoders() {
     std::vector<TDecoder> List = {
         {"Ours", [](const TInput& Input) { return DecodeOurs(Input).Frames; }},
@@ -155,6 +158,11 @@ std::vector<TDecoder> Decoders() {
                             return ExtraGifDecode(Input.Bytes.data(), Input.Bytes.size());
                         }});
 #endif
+    if (!Against.empty())
+        std::erase_if(List, [](const TDecoder& Decoder) {
+            return Decoder.Name != "Ours" &&
+                   ("," + Against + ",").find("," + Decoder.Name + ",") == std::string::npos;
+        });
     return List;
 }
 
@@ -324,10 +332,24 @@ int InterleavedRounds(int& argc, char** argv) {
     return 0;
 }
 
+// --against=NAME,... taken out of the arguments.
+void TakeAgainst(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string Arg = argv[i];
+        if (Arg.rfind("--against=", 0) != 0)
+            continue;
+        Against = Arg.substr(10);
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        return;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     KeepFreedMemory(argc, argv);
+    TakeAgainst(argc, argv);
     const int Rounds = InterleavedRounds(argc, argv);
     std::vector<TInput> Inputs;
     bool Missing = false;

@@ -227,7 +227,8 @@ void TGIFDecoder::DecodeImageData() {
     TGIFDecodeState& S = State;
     S.CurrentRow = 0;
     S.RowsDone = 0;
-    Pos = LZW.Decode(In, Pos, S.ImageDescriptor.ImageWidth, S.RowBuffer, *this);
+    Pos = LZW.Decode(In, Pos, S.ImageDescriptor.ImageWidth, S.ImageDescriptor.ImageHeight,
+                     S.RowBuffer, *this);
     ClearUnfinishedRows();
 }
 

@@ -10,6 +10,13 @@ namespace {
 constexpr int MaxCodeSize = 12;
 // Strings of this many pixels or more are copied by memcpy.
 constexpr int LongString = 64;
+// Images of fewer pixels than this keep the single-pixel path throughout (measured on the
+// small files of the benchmark, photo-like ones included: there it is the faster one). In
+// larger ones single pixels keep it while the codes since the last choice made at most
+// ShortCodesIn / ShortCodesOf pixels per code on average.
+constexpr std::int64_t SmallImage = 65536;
+constexpr std::int64_t ShortCodesIn = 5;
+constexpr std::int64_t ShortCodesOf = 4;
 
 std::uint64_t Load64(const std::uint8_t* P) {
     std::uint64_t V;
@@ -144,7 +151,7 @@ std::size_t TLZWDecoder::SkipSubBlocks() {
 // filled: pixels are stored through byte pointers, which may alias any member, so members
 // read in the loop would be reloaded from memory after every store.
 std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t Pos, int Width,
-                                std::uint8_t* FirstRow, TGIFRowStore& Rows) {
+                                int Height, std::uint8_t* FirstRow, TGIFRowStore& Rows) {
     StartCodeStream(Data, Pos);
     std::uint64_t Bits = 0;
     int NBits = 0;
@@ -156,11 +163,19 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     unsigned Limit = 1u << Size;
     const unsigned Clear = static_cast<unsigned>(ClearCode);
     const unsigned End = static_cast<unsigned>(EndCode);
-    // The codes below Literals are single pixels, those above Strings and below Next are
-    // strings in the table. Once the table is full both ranges are empty, so every code
-    // goes to the checks after them, where only the clear code is accepted.
+    // The codes below Literals take the single-pixel path; the others below Next, except
+    // the clear and the end code (Code - Clear > Gap), the string path, which takes single
+    // pixels too, as strings of length 1. Once the table is full both ranges are empty, so
+    // every code goes to the checks after them, where only the clear code is accepted.
+    //
+    // Which path single pixels take is chosen again whenever the code size grows and at
+    // every clear code, by the codes since the last choice: the single-pixel path is about
+    // 15 instructions shorter, but where single pixels and strings alternate without a
+    // pattern (large photo-like images) the branch between the two paths is mispredicted so
+    // often that one path for both is faster. Small images, and codes of mostly single
+    // pixels, keep the single-pixel path.
     unsigned Literals = Clear;
-    unsigned Strings = End;
+    unsigned Gap = 1;
 
     std::uint8_t* Out = FirstRow; // next pixel of the row being filled
     std::uint8_t* RowEnd = FirstRow + Width;
@@ -231,13 +246,27 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         std::memcpy(Out + N - 8, From + N - 8, 8);
         return From[0];
     };
+    std::int64_t RowsDone = 0;
     auto NextRow = [&]() {
         std::uint8_t* const Row = Rows.StoreRow();
         if (Row == nullptr)
             return false;
+        ++RowsDone;
         Out = Row;
         RowEnd = Row + Width;
         return true;
+    };
+    // The pixels since the last choice, against the codes since then: every code after the
+    // first after a clear code has made an entry, and the last choice was made at the clear
+    // code or when Next reached Limit / 2.
+    std::int64_t PixelsMark = 0;
+    const bool Small = std::int64_t{Width} * Height < SmallImage;
+    auto ChoosePath = [&]() {
+        const std::int64_t Pixels = RowsDone * Width + Width - (RowEnd - Out);
+        const std::int64_t Codes = Next - std::max(Limit >> 1, End + 1);
+        Literals =
+            Small || (Pixels - PixelsMark) * ShortCodesOf <= Codes * ShortCodesIn ? Clear : 0;
+        PixelsMark = Pixels;
     };
     // Outputs Code's string into the rows; false once the image is full.
     auto Output = [&](unsigned Code, std::uint8_t& First) {
@@ -279,12 +308,13 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         ++Next;
         if (Next == Limit) {
             if (Size < MaxCodeSize) {
+                ChoosePath();
                 ++Size;
                 Limit <<= 1;
                 Mask = (Mask << 1) | 1;
             } else {
                 Literals = 0;
-                Strings = MaxCodes;
+                Gap = ~0u;
             }
         }
     };
@@ -316,7 +346,7 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
                 if (!NextRow())
                     break;
             }
-        } else if (Code < Next && Code > Strings) {
+        } else if (Code < Next && Code - Clear > Gap) {
             const std::int32_t OldPlace = OldAt;
             std::uint8_t First;
             if (!Output(Code, First))
@@ -327,10 +357,10 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         } else if (Code == Clear) {
             Size = MinCodeSize + 1;
             Mask = (std::uint64_t{1} << Size) - 1;
+            ChoosePath();
             Limit = 1u << Size;
             Next = End + 1;
-            Literals = Clear;
-            Strings = End;
+            Gap = 1;
             do
                 Code = ReadCode();
             while (Code == Clear);

@@ -23,13 +23,13 @@ class TLZWDecoder {
 public:
     static constexpr int MaxCodes = 4096; // 12-bit codes
 
-    // Decodes the image data that begins at Data[Pos] (the minimum code size byte) into rows
-    // of Width pixels, the first at FirstRow, the others where Rows says. Stops at the end
-    // code or once Rows has every row of the image; the data sub-blocks after that point are
+    // Decodes the image data that begins at Data[Pos] (the minimum code size byte) into
+    // Height rows of Width pixels, the first at FirstRow, the others where Rows says. Stops at the
+    // end code or once Rows has every row of the image; the data sub-blocks after that point are
     // skipped by their length bytes without being decoded. Returns the position after the
     // zero length byte that ends the image data, or the end of Data when it is missing.
     // Every row lies within 2 GiB of FirstRow.
-    std::size_t Decode(std::span<const std::uint8_t> Data, std::size_t Pos, int Width,
+    std::size_t Decode(std::span<const std::uint8_t> Data, std::size_t Pos, int Width, int Height,
                        std::uint8_t* FirstRow, TGIFRowStore& Rows);
 
 private:

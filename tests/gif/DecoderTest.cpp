@@ -1,5 +1,6 @@
 // The decoder on small hand-made files: its error table, the tolerances, interlacing,
-// the BMP image it makes for each frame, colour tables, delays and extensions.
+// the BMP image it makes for each frame, colour tables, delays and extensions, and images
+// of strings of every length made by a plain LZW encoder.
 
 #include "FailingAllocations.h"
 #include "GifTestSupport.h"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <new>
 
 namespace {
@@ -304,6 +307,94 @@ TEST_P(DecoderPixels, GiveTheseIndices) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, DecoderPixels, ::testing::ValuesIn(PixelCases()),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A plain LZW encoder (table kept in a map, a clear code once entry 4095 is made), so that
+// the codes below are strings of every length, not single pixels alone.
+std::vector<std::pair<int, int>> LzwCodes(const TBytes& Pixels, int MinCodeSize) {
+    const int Clear = 1 << MinCodeSize;
+    const int End = Clear + 1;
+    std::map<int, int> Table; // prefix code << 8 | pixel -> code
+    int Next = End + 1;
+    int Size = MinCodeSize + 1;
+    std::vector<std::pair<int, int>> Codes = {{Clear, Size}};
+    auto Emit = [&](int Code) {
+        Codes.push_back({Code, Size});
+        if (Next >= 1 << Size && Size < 12)
+            ++Size;
+    };
+    int Prefix = Pixels.at(0);
+    for (std::size_t I = 1; I < Pixels.size(); ++I) {
+        const int Key = Prefix << 8 | Pixels[I];
+        if (const auto Found = Table.find(Key); Found != Table.end()) {
+            Prefix = Found->second;
+            continue;
+        }
+        Emit(Prefix);
+        if (Next == 4096) {
+            Codes.push_back({Clear, Size});
+            Table.clear();
+            Next = End + 1;
+            Size = MinCodeSize + 1;
+        } else {
+            Table[Key] = Next++;
+        }
+        Prefix = Pixels[I];
+    }
+    Emit(Prefix);
+    Codes.push_back({End, Size});
+    return Codes;
+}
+
+// Bands of noise (mostly single-pixel codes), of short runs and of a repeating pattern
+// (long strings), so that a large image changes between the loop's paths for single pixels.
+TBytes MixedPixels(int Count) {
+    TBytes Pixels(static_cast<std::size_t>(Count));
+    std::uint32_t Seed = 12345;
+    auto Random = [&Seed]() {
+        Seed = Seed * 1103515245u + 12345u;
+        return Seed >> 16;
+    };
+    for (int I = 0; I < Count;) {
+        const int Band = std::min(Count - I, 5000 + static_cast<int>(Random() % 20000));
+        const unsigned Kind = Random() % 3;
+        for (int J = 0; J < Band; ++J, ++I)
+            Pixels[static_cast<std::size_t>(I)] = static_cast<std::uint8_t>(
+                Kind == 0   ? Random()
+                : Kind == 1 ? (J / (1 + static_cast<int>(Random() % 4))) * 7
+                            : (J % 37) * 5);
+    }
+    return Pixels;
+}
+
+struct TRoundTrip {
+    int Width;
+    int Height;
+};
+
+class EncodedStrings : public ::testing::TestWithParam<TRoundTrip> {};
+
+// Small and large images (the loop picks its paths by size), rows of one and two pixels
+// (nearly every string runs across row ends) and odd widths.
+TEST_P(EncodedStrings, DecodeToThePixelsEncoded) {
+    const auto [Width, Height] = GetParam();
+    const TBytes Pixels = MixedPixels(Width * Height);
+    const TBytes File = Concat({GifBytes::Header(Width, Height, 0x87), GifBytes::ColorTable(256),
+                                GifBytes::ImageDescriptor(Width, Height, 0),
+                                GifBytes::CodedImageData(8, LzwCodes(Pixels, 8)), TrailerByte});
+    auto GIF = LoadGIF(File);
+    ASSERT_EQ(Decode(*GIF), std::nullopt);
+    ASSERT_EQ(GIF->FrameCount(), 1);
+    EXPECT_EQ(FrameIndices(*GIF->Frame(0)), Pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EncodedStrings,
+                         ::testing::Values(TRoundTrip{160, 120}, TRoundTrip{301, 400},
+                                           TRoundTrip{1, 30000}, TRoundTrip{2, 40000},
+                                           TRoundTrip{7, 20000}, TRoundTrip{2000, 40}),
+                         [](const auto& Info) {
+                             return std::to_string(Info.param.Width) + "x" +
+                                    std::to_string(Info.param.Height);
+                         });
 
 // Rows of an interlaced image of height H in the order they come in the file.
 std::vector<int> InterlacedOrder(int Height) {
