@@ -28,7 +28,10 @@ LRESULT CALLBACK WindowControlPeer::SubclassProc(HWND window, UINT message, WPAR
                                                  LPARAM lParam) {
     auto* self = static_cast<WindowControlPeer*>(WindowedPeer::From(window));
     if (self == nullptr) {
-        return ::DefWindowProcA(window, message, wParam, lParam);
+        // The peer is gone while the window is being destroyed, reached through a subclass
+        // made after ours (a tooltip's): its class still gets the last messages.
+        const auto classProc = reinterpret_cast<WNDPROC>(::GetClassLongPtrA(window, GCLP_WNDPROC));
+        return ::CallWindowProcA(classProc, window, message, wParam, lParam);
     }
     LRESULT result = 0;
     if (self->OnWindowMessage(message, wParam, lParam, result)) {
