@@ -123,6 +123,14 @@ void FormWindow::OnPaint() {
     });
 }
 
+void FormWindow::Focus(HWND control) {
+    if (::IsWindowVisible(window_)) {
+        ::SetFocus(control);
+    } else {
+        savedFocus_ = control;
+    }
+}
+
 // Like a dialog, the window gives the focus back to the control that had it when the window
 // was last active, and at first to the first control that can take it.
 void FormWindow::OnActivate(bool active) {

@@ -27,6 +27,11 @@ public:
     // Shows the window; the first time, with `centre`, in the middle of the work area.
     void Show(bool centre);
     void Close();
+    // Gives the focus to a control of the window, or to the window itself. While the window is
+    // hidden the control gets it when the window is first activated, as on the classic
+    // platform: taking the focus now would activate the hidden window, and showing it would
+    // activate it again.
+    void Focus(HWND control);
 
     // A key that runs `action` wherever the focus is in the window, without typing anything:
     // a virtual key such as VK_F2, with or without Ctrl.

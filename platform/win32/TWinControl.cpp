@@ -1,6 +1,7 @@
 #include "platform/TWinControl.h"
 
 #include "platform/win32/ControlPeer.h"
+#include "platform/win32/FormPeer.h"
 #include "platform/win32/WindowControlPeer.h"
 
 #include <utility>
@@ -16,10 +17,22 @@ HWND WindowOf(TControlPeer& peer) {
     return peer.Host().Window; // a form
 }
 
+FormPeer* FormOf(TControlPeer& peer) {
+    if (auto* windowed = dynamic_cast<WindowControlPeer*>(&peer)) {
+        return windowed->Parent().Form;
+    }
+    return peer.Host().Form;
+}
+
 } // namespace
 
 void TWinControl::SetFocus() {
-    ::SetFocus(WindowOf(Peer()));
+    HWND window = WindowOf(Peer());
+    if (FormPeer* form = FormOf(Peer())) {
+        form->Window().Focus(window);
+    } else {
+        ::SetFocus(window);
+    }
 }
 
 bool TWinControl::Focused() const {

@@ -222,6 +222,22 @@ TEST_F(ControlsTest, HidingTheFocusedBoxLeavesTheFocusOnTheForm) {
     EXPECT_TRUE(edit_.Visible());
 }
 
+// The focus given while the form is hidden (the form's first control, on the classic platform)
+// arrives when the form is shown; the hidden form is not activated for it.
+TEST(FormFocusTest, FocusGivenWhileHiddenArrivesWhenShown) {
+    TForm form;
+    TEdit first(form);
+    TEdit second(form);
+    HWND window = static_cast<FormPeer&>(form.Peer()).Window().Handle();
+    second.SetFocus();
+    EXPECT_NE(::GetActiveWindow(), window);
+    EXPECT_FALSE(second.Focused());
+    form.Show();
+    EXPECT_EQ(::GetActiveWindow(), window);
+    EXPECT_TRUE(second.Focused());
+    EXPECT_FALSE(first.Focused());
+}
+
 // The texts of a tooltip window's tools, sorted.
 std::vector<std::string> ToolTexts(HWND tips) {
     std::vector<std::string> texts;
