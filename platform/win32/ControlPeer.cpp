@@ -11,3 +11,24 @@ HCURSOR CursorFor(TCursor cursor) {
     }
     return nullptr;
 }
+
+void ControlContainer::MoveControls(int dx, int dy) {
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    for (TControlPeer* control : controls_) {
+        RECT bounds = control->Bounds();
+        ::OffsetRect(&bounds, dx, dy);
+        control->SetBounds(bounds);
+    }
+}
+
+void ControlContainer::ShowControls(bool showing) {
+    for (TControlPeer* control : controls_) {
+        control->SetContainerShowing(showing);
+    }
+}
+
+POINT OriginIn(const ChildHost& host) {
+    return host.Container != nullptr ? host.Container->ClientOrigin() : POINT{0, 0};
+}

@@ -5,16 +5,20 @@
 #include "platform/win32/WinApi.h"
 
 #include <string>
+#include <vector>
 
+class ControlContainer;
 class FormPeer;
 class GraphicLayer;
 
 // Where the controls inside a windowed control go: the window that is their parent, the
-// layer that paints its graphic controls, and the form they belong to.
+// layer that paints its graphic controls, the form they belong to, and the panel they lie
+// in, if any (a panel has no window of its own: see ControlContainer).
 struct ChildHost {
     HWND Window = nullptr;
     GraphicLayer* Layer = nullptr;
     FormPeer* Form = nullptr;
+    ControlContainer* Container = nullptr;
 };
 
 // The Win32 side of a control. A windowed control's peer owns a window of its own (see
@@ -28,11 +32,17 @@ public:
 
     std::string Name;
 
-    // Left, top, right, bottom in the parent's client coordinates.
+    // Left, top, right, bottom in the client coordinates of the window that holds the
+    // control: for a control inside a panel, the window that holds the panel.
     virtual RECT Bounds() const = 0;
     virtual void SetBounds(const RECT& bounds) = 0;
+    // Where the parent's client area starts in that window: (0, 0) but inside a panel.
+    virtual POINT Origin() const { return {0, 0}; }
+    // The control's own visibility, whether or not the panel around it shows.
     virtual bool Visible() const = 0;
     virtual void SetVisible(bool visible) = 0;
+    // The panel around the control was hidden or shown.
+    virtual void SetContainerShowing(bool /*showing*/) {}
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool enabled) = 0;
     virtual void SetFont(const TFont& font) = 0;
@@ -48,6 +58,34 @@ public:
 private:
     std::string hint_;
 };
+
+// A control that holds others without a window of its own (a panel): its controls lie in the
+// window that holds it, offset by its place, above it, and move and hide with it.
+class ControlContainer {
+public:
+    virtual ~ControlContainer() = default;
+
+    // Where the container's client area starts in the window that holds it.
+    virtual POINT ClientOrigin() const = 0;
+    // Whether the container and every container around it are visible.
+    virtual bool ControlsShowing() const = 0;
+    // How many containers deep its controls lie: 1 for those of a panel on the form.
+    virtual int ControlsDepth() const = 0;
+
+    void Add(TControlPeer& control) { controls_.push_back(&control); }
+    void Remove(TControlPeer& control) { std::erase(controls_, &control); }
+
+protected:
+    // Moves every control inside by the container's move; tells them its visibility.
+    void MoveControls(int dx, int dy);
+    void ShowControls(bool showing);
+
+private:
+    std::vector<TControlPeer*> controls_;
+};
+
+// The origin of a host's controls in its window.
+POINT OriginIn(const ChildHost& host);
 
 // The system's pointer for a design cursor.
 HCURSOR CursorFor(TCursor cursor);

@@ -4,21 +4,36 @@
 #include "platform/win32/GraphicLayer.h"
 #include "platform/win32/WindowText.h"
 
-GraphicControlPeer::GraphicControlPeer(const ChildHost& parent) : parent_(parent) {
+#include <algorithm>
+
+GraphicControlPeer::GraphicControlPeer(const ChildHost& parent, int depth) : parent_(parent) {
+    if (parent_.Container != nullptr) {
+        SetDepth(parent_.Container->ControlsDepth());
+        GraphicPeer::SetContainerShowing(parent_.Container->ControlsShowing());
+        parent_.Container->Add(*this);
+    }
+    SetDepth(std::max(Depth(), depth));
     if (parent_.Layer != nullptr) {
         parent_.Layer->Add(*this);
     }
 }
 
 GraphicControlPeer::~GraphicControlPeer() {
+    if (parent_.Container != nullptr) {
+        parent_.Container->Remove(*this);
+    }
     if (parent_.Layer != nullptr) {
         Invalidate();
         parent_.Layer->Remove(*this);
     }
 }
 
+POINT GraphicControlPeer::Origin() const {
+    return OriginIn(parent_);
+}
+
 RECT GraphicControlPeer::HintArea() const {
-    return Visible() ? Bounds() : RECT{};
+    return Showing() ? GraphicPeer::Bounds() : RECT{};
 }
 
 void GraphicControlPeer::MoveHint() {
@@ -42,6 +57,15 @@ void GraphicControlPeer::SetVisible(bool visible) {
     GraphicPeer::SetVisible(visible);
     Invalidate();
     MoveHint();
+}
+
+void GraphicControlPeer::SetContainerShowing(bool showing) {
+    const bool wasShowing = Showing();
+    GraphicPeer::SetContainerShowing(showing);
+    if (Showing() != wasShowing) {
+        Invalidate();
+        MoveHint();
+    }
 }
 
 void GraphicControlPeer::SetEnabled(bool enabled) {

@@ -5,16 +5,19 @@
 #include "platform/win32/GraphicPeer.h"
 
 // The peer of a control without a window: it lies in its parent's graphic layer, which
-// paints it and gives it the mouse.
+// paints it and gives it the mouse. `depth` raises it above the controls of lower depth
+// (a panel: 1 more than the panel it lies in).
 class GraphicControlPeer : public TControlPeer, public GraphicPeer {
 public:
-    explicit GraphicControlPeer(const ChildHost& parent);
+    explicit GraphicControlPeer(const ChildHost& parent, int depth = 0);
     ~GraphicControlPeer() override;
 
     RECT Bounds() const override { return GraphicPeer::Bounds(); }
     void SetBounds(const RECT& bounds) override;
+    POINT Origin() const override;
     bool Visible() const override { return GraphicPeer::Visible(); }
     void SetVisible(bool visible) override;
+    void SetContainerShowing(bool showing) override;
     bool Enabled() const override { return GraphicPeer::Enabled(); }
     void SetEnabled(bool enabled) override;
     void SetFont(const TFont& font) override;

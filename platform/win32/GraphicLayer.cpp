@@ -8,8 +8,13 @@
 #include <algorithm>
 #include <utility>
 
+// In creation order within a depth: a panel's controls above it and above the graphic
+// controls of the window around it, made before or after.
 void GraphicLayer::Add(GraphicPeer& peer) {
-    peers_.push_back(&peer);
+    const auto above = std::find_if(peers_.begin(), peers_.end(), [&](const GraphicPeer* other) {
+        return other->Depth() > peer.Depth();
+    });
+    peers_.insert(above, &peer);
 }
 
 void GraphicLayer::Remove(GraphicPeer& peer) {
@@ -28,7 +33,7 @@ void GraphicLayer::Invalidate(const GraphicPeer& peer) const {
 void GraphicLayer::Paint(HDC dc, const RECT& area) {
     for (GraphicPeer* peer : peers_) {
         RECT common;
-        if (!peer->Visible() || !::IntersectRect(&common, &area, &peer->Bounds())) {
+        if (!peer->Showing() || !::IntersectRect(&common, &area, &peer->Bounds())) {
             continue;
         }
         const int saved = ::SaveDC(dc);
@@ -42,7 +47,7 @@ void GraphicLayer::Paint(HDC dc, const RECT& area) {
 GraphicPeer* GraphicLayer::MouseTarget(POINT point) const {
     for (auto it = peers_.rbegin(); it != peers_.rend(); ++it) {
         GraphicPeer* peer = *it;
-        if (peer->Visible() && peer->TakesMouse() && ::PtInRect(&peer->Bounds(), point)) {
+        if (peer->Showing() && peer->TakesMouse() && ::PtInRect(&peer->Bounds(), point)) {
             return peer;
         }
     }
@@ -83,7 +88,7 @@ void GraphicLayer::OnButtonUp(POINT point) {
     RunGuarded([&] { target->SetPressed(false); });
     Invalidate(*target);
     // The control may be gone once its handler has run, so nothing of it is used after.
-    if (::PtInRect(&target->Bounds(), point) && target->Visible() && target->Enabled()) {
+    if (::PtInRect(&target->Bounds(), point) && target->Showing() && target->Enabled()) {
         RunGuarded([&] { target->Click(); });
     }
 }
@@ -102,7 +107,7 @@ bool GraphicLayer::SetCursorAtMouse() const {
     ::ScreenToClient(owner_, &point);
     for (auto it = peers_.rbegin(); it != peers_.rend(); ++it) {
         const GraphicPeer* peer = *it;
-        if (peer->Visible() && ::PtInRect(&peer->Bounds(), point)) {
+        if (peer->Showing() && ::PtInRect(&peer->Bounds(), point)) {
             if (peer->Cursor() == nullptr) {
                 return false;
             }

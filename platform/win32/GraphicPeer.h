@@ -4,15 +4,21 @@
 
 // A control without a window of its own (the gradient, a label, an image, a picture button):
 // its parent window paints it on its own surface and passes it the mouse. Places are in the
-// parent's client coordinates.
+// window's client coordinates.
 class GraphicPeer {
 public:
     virtual ~GraphicPeer() = default;
 
     const RECT& Bounds() const { return bounds_; }
     void SetBounds(const RECT& bounds) { bounds_ = bounds; }
+    // Its own visibility; Showing also asks the panel around it, if any.
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
+    bool Showing() const { return visible_ && containerShowing_; }
+    void SetContainerShowing(bool showing) { containerShowing_ = showing; }
+    // How many panels deep it lies: the layer paints deeper controls above the others.
+    int Depth() const { return depth_; }
+    void SetDepth(int depth) { depth_ = depth; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     // The mouse pointer over the control; 0 for the parent's own.
@@ -32,6 +38,8 @@ public:
 private:
     RECT bounds_{};
     bool visible_ = true;
+    bool containerShowing_ = true;
+    int depth_ = 0;
     bool enabled_ = true;
     HCURSOR cursor_ = nullptr;
 };

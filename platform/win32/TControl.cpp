@@ -19,12 +19,14 @@ void TControl::SetName(const std::string& name) {
     peer_->Name = name;
 }
 
+// The face's places are in the parent's client coordinates; the peer's are in the window
+// that holds the control, which for a control inside a panel is the panel's parent's.
 int TControl::Left() const {
-    return peer_->Bounds().left;
+    return peer_->Bounds().left - peer_->Origin().x;
 }
 
 int TControl::Top() const {
-    return peer_->Bounds().top;
+    return peer_->Bounds().top - peer_->Origin().y;
 }
 
 int TControl::Width() const {
@@ -54,6 +56,9 @@ void TControl::SetHeight(int height) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+    const POINT origin = peer_->Origin();
+    left += origin.x;
+    top += origin.y;
     peer_->SetBounds(RECT{left, top, left + width, top + height});
 }
 

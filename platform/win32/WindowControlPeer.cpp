@@ -6,7 +6,17 @@
 
 // The window procedure is replaced in the classic way (GWLP_WNDPROC), which needs nothing of
 // the common controls, so that their library is loaded only when the hints are made.
+WindowControlPeer::WindowControlPeer(const ChildHost& parent) : parent_(parent) {
+    if (parent_.Container != nullptr) {
+        parent_.Container->Add(*this);
+        containerShowing_ = parent_.Container->ControlsShowing();
+    }
+}
+
 WindowControlPeer::~WindowControlPeer() {
+    if (parent_.Container != nullptr) {
+        parent_.Container->Remove(*this);
+    }
     HWND window = Handle();
     if (window != nullptr && ::IsWindow(window) &&
         ::GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SubclassProc)) {
@@ -22,6 +32,9 @@ void WindowControlPeer::Adopt(HWND window) {
     classProc_ = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
     SetFont(TFont{});
+    if (!containerShowing_) {
+        ::ShowWindow(window, SW_HIDE);
+    }
 }
 
 LRESULT CALLBACK WindowControlPeer::SubclassProc(HWND window, UINT message, WPARAM wParam,
@@ -61,12 +74,28 @@ void WindowControlPeer::SetBounds(const RECT& bounds) {
                  bounds.bottom - bounds.top, TRUE);
 }
 
+POINT WindowControlPeer::Origin() const {
+    return OriginIn(parent_);
+}
+
 bool WindowControlPeer::Visible() const {
-    return (::GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+    return visible_;
 }
 
 void WindowControlPeer::SetVisible(bool visible) {
-    if (visible == Visible()) {
+    visible_ = visible;
+    ShowWhereSeen();
+}
+
+void WindowControlPeer::SetContainerShowing(bool showing) {
+    containerShowing_ = showing;
+    ShowWhereSeen();
+}
+
+// The window shows while the control is visible and the panel around it, if any, shows.
+void WindowControlPeer::ShowWhereSeen() {
+    const bool visible = visible_ && containerShowing_;
+    if (visible == ((::GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0)) {
         return;
     }
     HWND focus = ::GetFocus();
@@ -85,8 +114,10 @@ void WindowControlPeer::SetEnabled(bool enabled) {
     ::EnableWindow(Handle(), enabled ? TRUE : FALSE);
 }
 
+// A window not yet on screen is painted whole when it appears: no repaint asked for now.
 void WindowControlPeer::SetFont(const TFont& font) {
-    ::SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)), TRUE);
+    ::SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)),
+                   ::IsWindowVisible(Handle()) ? TRUE : FALSE);
 }
 
 void WindowControlPeer::SetCursor(TCursor cursor) {

@@ -7,14 +7,16 @@
 // subclass makes the window and hands it to Adopt.
 class WindowControlPeer : public TControlPeer, public WindowedPeer {
 public:
-    explicit WindowControlPeer(const ChildHost& parent) : parent_(parent) {}
+    explicit WindowControlPeer(const ChildHost& parent);
     ~WindowControlPeer() override;
 
     RECT Bounds() const override { return bounds_; }
     void SetBounds(const RECT& bounds) override;
+    POINT Origin() const override;
     bool Visible() const override;
     // Hiding the control that holds the focus leaves the focus on the form's window.
     void SetVisible(bool visible) override;
+    void SetContainerShowing(bool showing) override;
     bool Enabled() const override;
     void SetEnabled(bool enabled) override;
     void SetFont(const TFont& font) override;
@@ -33,10 +35,13 @@ protected:
     LRESULT CallClassProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    void ShowWhereSeen();
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     ChildHost parent_;
     WNDPROC classProc_ = nullptr;
     RECT bounds_{};
+    bool visible_ = true;
+    bool containerShowing_ = true;
     HCURSOR cursor_ = nullptr;
 };

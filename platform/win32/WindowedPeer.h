@@ -6,7 +6,7 @@
 
 #include <functional>
 
-// What a control with a window of its own (edit box, button, check box, panel) answers when
+// What a control with a window of its own (edit box, button, check box) answers when
 // its parent passes on the notifications Windows sends to the parent: WM_COMMAND and the
 // WM_CTLCOLOR* messages. Each window is registered with its peer while both live.
 class WindowedPeer {
@@ -38,7 +38,7 @@ private:
 // child that sent them; true when the message was one of those and `result` holds the answer.
 bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-// What the window procedure of a window holding controls (a form, a panel) hands on before
+// What the window procedure of a window holding controls (a form) hands on before
 // anything else: its child windows' notifications to their peers (ReflectToChild) and the
 // mouse to its graphic controls. True when one of them took the message; `result` holds the
 // answer.

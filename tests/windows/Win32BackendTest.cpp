@@ -9,6 +9,7 @@
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/TLabel.h"
+#include "platform/TPanel.h"
 #include "platform/TSRGradient.h"
 #include "platform/win32/AnsiText.h"
 #include "platform/win32/FormPeer.h"
@@ -220,6 +221,54 @@ TEST_F(ControlsTest, HidingTheFocusedBoxLeavesTheFocusOnTheForm) {
     }
     edit_.SetVisible(true);
     EXPECT_TRUE(edit_.Visible());
+}
+
+// Where a window lies in its parent's client area.
+RECT PlaceOf(HWND window) {
+    RECT place{};
+    ::GetWindowRect(window, &place);
+    ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// A panel has no window of its own: the controls inside it lie in the form's window, offset
+// by the panel's place, and move and hide with it, keeping their own places and visibility.
+TEST(PanelTest, ControlsInsideLieInTheFormsWindowAndFollowThePanel) {
+    TForm form;
+    HWND formWindow = static_cast<FormPeer&>(form.Peer()).Window().Handle();
+    TPanel outer(form);
+    outer.SetBounds(443, 276, 139, 65);
+    TPanel inner(static_cast<TWinControl&>(outer));
+    inner.SetBounds(5, 30, 130, 30);
+    TCheckBox box(inner);
+    box.SetBounds(6, 10, 114, 17);
+    TLabel label(outer);
+    label.SetBounds(13, 6, 84, 13);
+    form.Show();
+
+    HWND window = WindowOf(box);
+    EXPECT_EQ(::GetParent(window), formWindow);
+    EXPECT_EQ(PlaceOf(window).left, 443 + 5 + 6);
+    EXPECT_EQ(PlaceOf(window).top, 276 + 30 + 10);
+    EXPECT_EQ(box.Left(), 6);
+    EXPECT_EQ(box.Top(), 10);
+
+    outer.SetBounds(400, 200, 139, 65);
+    EXPECT_EQ(PlaceOf(window).left, 400 + 5 + 6);
+    EXPECT_EQ(PlaceOf(window).top, 200 + 30 + 10);
+    EXPECT_EQ(box.Left(), 6);
+    EXPECT_EQ(label.Left(), 13);
+    EXPECT_EQ(label.Top(), 6);
+    EXPECT_EQ(inner.Left(), 5);
+
+    outer.SetVisible(false);
+    EXPECT_FALSE(::IsWindowVisible(window));
+    EXPECT_TRUE(box.Visible()) << "its own visibility stays";
+    box.SetVisible(false);
+    outer.SetVisible(true);
+    EXPECT_FALSE(::IsWindowVisible(window)) << "hidden by itself, it stays hidden";
+    box.SetVisible(true);
+    EXPECT_TRUE(::IsWindowVisible(window));
 }
 
 // The focus given while the form is hidden (the form's first control, on the classic platform)

@@ -452,21 +452,16 @@ std::optional<int> Product(const Capture& capture) {
     return *factor * *multiplier;
 }
 
-// The message panel's text: its window text, or, where the panel only paints its caption,
-// what the capture shows.
-std::string PanelMessage(HWND window, HWND panel) {
-    const std::string text = WindowText(panel);
-    if (!text.empty())
-        return text;
+// The message panel's text, as the capture shows it: the panel is painted by the window.
+std::string PanelMessage(HWND window) {
     const auto shown =
         ReadText(CaptureClient(window), Message, {"Das ist richtig!!", "Das ist falsch!!"});
     return shown ? *shown : std::string();
 }
 
-bool WaitForMessage(HWND window, HWND panel, const std::string& message) {
-    const bool ok = WaitFor([&] { return PanelMessage(window, panel) == message; }, 5000);
-    Check(ok,
-          "the panel says \"" + message + "\" (it says \"" + PanelMessage(window, panel) + "\")");
+bool WaitForMessage(HWND window, const std::string& message) {
+    const bool ok = WaitFor([&] { return PanelMessage(window) == message; }, 5000);
+    Check(ok, "the panel says \"" + message + "\" (it says \"" + PanelMessage(window) + "\")");
     return ok;
 }
 
@@ -509,13 +504,8 @@ int RunProgram(const std::string& exe, const std::string& browserLog, const std:
     const Child* quit = FindChild(children, [](const Child& c) {
         return SameClass(c.Class, "Button") && c.Text == "&Keine lust mehr !!!!";
     });
-    // The message panel is the child window at the design's place (13, 263).
-    const Child* panel = FindChild(children, [](const Child& c) {
-        return c.Box.left == 13 && c.Box.top == 263 && !SameClass(c.Class, "Edit");
-    });
-    Check(edit && show && quit && panel,
-          "an EDIT answer box, the Show answer and Quit buttons and the message panel");
-    if (!(edit && show && quit && panel))
+    Check(edit && show && quit, "an EDIT answer box, the Show answer and Quit buttons");
+    if (!(edit && show && quit))
         return 1;
 
     Capture capture = CaptureClient(window);
@@ -529,7 +519,7 @@ int RunProgram(const std::string& exe, const std::string& browserLog, const std:
     PostText(edit->Window, std::to_string(*product));
     PostKey(edit->Window, VK_RETURN);
     Settle(window);
-    WaitForMessage(window, panel->Window, "Das ist richtig!!");
+    WaitForMessage(window, "Das ist richtig!!");
     capture = CaptureClient(window);
     const auto rights = Read(capture, RightCount, 0, 99);
     Check(rights == 1, "the right count reads 1 (reads " + Shown(rights) + ")");
@@ -541,7 +531,7 @@ int RunProgram(const std::string& exe, const std::string& browserLog, const std:
         PostText(edit->Window, std::to_string(*product + 1));
         PostKey(edit->Window, VK_RETURN);
         Settle(window);
-        WaitForMessage(window, panel->Window, "Das ist falsch!!");
+        WaitForMessage(window, "Das ist falsch!!");
     }
 
     // Show answer hides the box and uncovers the product; a second click covers it again.
