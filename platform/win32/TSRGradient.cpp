@@ -36,7 +36,12 @@ public:
         if (lines_.empty() || !Settings.Buffered) {
             lines_ = GradientLines(extent, Settings.Start, Settings.End, Settings.Direction);
         }
-        // Neighbouring lines of one colour (a band is one or two lines thick) in one fill.
+        // Neighbouring lines of one colour (a band is one or two lines thick) in one fill; only
+        // the runs inside the part being painted.
+        RECT clip{};
+        if (::GetClipBox(dc, &clip) == ERROR) {
+            clip = area;
+        }
         for (int first = 0; first < static_cast<int>(lines_.size());) {
             const std::uint32_t color = lines_[static_cast<std::size_t>(first)];
             int last = first + 1;
@@ -47,7 +52,10 @@ public:
             const RECT run = vertical
                                  ? RECT{area.left, area.top + first, area.right, area.top + last}
                                  : RECT{area.left + first, area.top, area.left + last, area.bottom};
-            FillSolid(dc, run, RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
+            RECT shown;
+            if (::IntersectRect(&shown, &run, &clip)) {
+                FillSolid(dc, shown, RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
+            }
             first = last;
         }
     }

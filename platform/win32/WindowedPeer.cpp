@@ -70,6 +70,12 @@ bool PassToControls(GraphicLayer& graphics, UINT message, WPARAM wParam, LPARAM 
            graphics.OnMouseMessage(message, wParam, lParam, result);
 }
 
+namespace {
+
+constexpr int BandRows = 64;
+
+} // namespace
+
 void PaintWithControls(
     HWND window, GraphicLayer& graphics,
     const std::function<void(HDC dc, const RECT& client, const RECT& exposed)>& face) {
@@ -77,12 +83,28 @@ void PaintWithControls(
     HDC screen = ::BeginPaint(window, &paint);
     RECT client;
     ::GetClientRect(window, &client);
-    MemoryDC buffer(screen, client.right, client.bottom);
-    HDC dc = buffer.Valid() ? buffer.Get() : screen;
-    face(dc, client, paint.rcPaint);
-    graphics.Paint(dc, paint.rcPaint);
-    if (buffer.Valid()) {
-        buffer.CopyTo(screen, paint.rcPaint);
+    const RECT exposed = paint.rcPaint;
+    // The exposed area is composed in bands of a few rows, one after the other in one small
+    // surface, each copied to the screen whole: nothing shows half-painted, and a small
+    // surface costs far less to get than one of the window's size, whose memory would be
+    // touched for the first time by every first paint.
+    const int rows = std::min<int>(BandRows, exposed.bottom - exposed.top);
+    MemoryDC buffer(screen, exposed.right - exposed.left, rows);
+    if (!buffer.Valid()) {
+        face(screen, client, exposed);
+        graphics.Paint(screen, exposed);
+        ::EndPaint(window, &paint);
+        return;
+    }
+    HDC dc = buffer.Get();
+    for (int top = exposed.top; top < exposed.bottom; top += rows) {
+        const RECT band{exposed.left, top, exposed.right,
+                        std::min<int>(top + rows, exposed.bottom)};
+        // The band's top left corner lies at the surface's.
+        ::SetViewportOrgEx(dc, -band.left, -band.top, nullptr);
+        face(dc, client, band);
+        graphics.Paint(dc, band);
+        buffer.CopyTo(screen, band);
     }
     ::EndPaint(window, &paint);
 }

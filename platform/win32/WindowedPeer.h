@@ -46,8 +46,9 @@ bool PassToControls(GraphicLayer& graphics, UINT message, WPARAM wParam, LPARAM 
                     LRESULT& result);
 
 // WM_PAINT of a window holding graphic controls, off-screen so that nothing flickers: `face`
-// paints the window's own face (given the client area and the exposed part of it), the
-// graphic controls go over it, and the exposed part is copied to the screen in one go.
+// paints the window's own face (given the client area and the part of it being painted),
+// the graphic controls go over it, and each band of the exposed part is copied to the
+// screen whole.
 void PaintWithControls(
     HWND window, GraphicLayer& graphics,
     const std::function<void(HDC dc, const RECT& client, const RECT& exposed)>& face);
