@@ -55,16 +55,11 @@ void TLZWDecoder::StartCodeStream(std::span<const std::uint8_t> Data, std::size_
     for (int Code = SinglePixelEntries; Code < ClearCode; ++Code)
         Suffix[static_cast<std::size_t>(Code)] = {static_cast<std::uint8_t>(Code)};
     SinglePixelEntries = ClearCode;
-    ResetLengths();
-}
-
-// Length tells the loop which codes take the string path: those below the clear code and
-// the entries made so far have a length, every other code of the current code size has 0.
-void TLZWDecoder::ResetLengths() {
-    const auto Clear = static_cast<std::size_t>(ClearCode);
-    std::fill_n(Length.begin(), Clear, std::uint16_t{1});
-    std::fill(Length.begin() + static_cast<std::ptrdiff_t>(Clear),
-              Length.begin() + static_cast<std::ptrdiff_t>(2 * Clear), std::uint16_t{0});
+    // The loop takes a code below Next with a length for a string: the clear and the end
+    // code have none. A full table takes every length away.
+    std::fill_n(Length.begin(), ClearCode, std::uint16_t{1});
+    Length[static_cast<std::size_t>(ClearCode)] = 0;
+    Length[static_cast<std::size_t>(EndCode)] = 0;
 }
 
 //   +0 u8  length n, 1 to 255 (0 ends the image data)
@@ -171,11 +166,11 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     unsigned Limit = 1u << Size;
     const unsigned Clear = static_cast<unsigned>(ClearCode);
     const unsigned End = static_cast<unsigned>(EndCode);
-    // The codes below Literals take the single-pixel path; the others with a length (those
-    // below the clear code and the entries made, see ResetLengths) the string path, which
-    // takes single pixels too, as strings of length 1. Once the table is full no code has a
-    // length and Literals is 0, so every code goes to the checks after them, where only the
-    // clear code is accepted.
+    // The codes below Literals take the single-pixel path; the others below Next with a
+    // length (all but the clear and the end code) the string path, which takes single
+    // pixels too, as strings of length 1. Once the table is full no code has a length and
+    // Literals is 0, so every code goes to the checks after them, where only the clear code
+    // is accepted.
     //
     // Which path single pixels take is chosen again whenever the code size grows and at
     // every clear code, by the codes since the last choice: the single-pixel path is about
@@ -325,7 +320,6 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         if (Next == Limit) {
             if (Size < MaxCodeSize) {
                 ChoosePath();
-                std::fill(Length.begin() + Limit, Length.begin() + 2 * Limit, std::uint16_t{0});
                 ++Size;
                 Limit <<= 1;
                 Mask = (Mask << 1) | 1;
@@ -363,7 +357,7 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
                 if (!NextRow())
                     break;
             }
-        } else if (const int N = Length[Code]; N != 0) {
+        } else if (const int N = Code < Next ? Length[Code] : 0; N != 0) {
             const std::int32_t OldPlace = OldAt;
             std::uint8_t First;
             if (!Output(Code, N, First))
@@ -376,8 +370,9 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             Mask = (std::uint64_t{1} << Size) - 1;
             ChoosePath();
             Limit = 1u << Size;
+            if (Next == MaxCodes)
+                std::fill_n(Length.begin(), Clear, std::uint16_t{1});
             Next = End + 1;
-            ResetLengths();
             do
                 Code = ReadCode();
             while (Code == Clear);

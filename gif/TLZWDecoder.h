@@ -36,19 +36,17 @@ private:
     void StartCodeStream(std::span<const std::uint8_t> Data, std::size_t& Pos);
     void ReadDataSubBlocks();
     void Refill();
-    void ResetLengths();
     std::size_t SkipSubBlocks();
 
-    // None of the tables below is cleared but Length, one code size at a time: decoding
-    // writes every entry before it reads it (StartCodeStream the single-pixel entries, the
-    // loop each entry it makes).
+    // None of the tables below is cleared: decoding writes every entry before it reads it
+    // (StartCodeStream the single-pixel entries, the loop each entry it makes).
     //
     // Holds a code's string when it runs past the end of the row being filled.
     std::array<std::uint8_t, MaxCodes + 8> PixelStack;
     // The code table. An entry's string is the string of its Prefix entry followed by the
     // 1 to 8 bytes of its Suffix, so a string of n pixels is written in n / 8 + 1 steps of 8
-    // bytes; Length is the number of pixels of each entry's string, 0 for the codes of the
-    // current code size that take no string path (the clear and end code, those not made).
+    // bytes; Length is the number of pixels of each entry's string, 0 for the clear and the
+    // end code, and for every code while the table is full.
     std::array<std::uint16_t, MaxCodes> Prefix;
     std::array<std::array<std::uint8_t, 8>, MaxCodes> Suffix;
     std::array<std::uint16_t, MaxCodes> Length;
