@@ -271,8 +271,7 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             Small || (Pixels - PixelsMark) * ShortCodesOf <= Codes * ShortCodesIn ? Clear : 0;
         PixelsMark = Pixels;
     };
-    // Outputs Code's string into the rows; false once the image is full.
-    // N is Code's length.
+    // Outputs Code's string of N pixels into the rows; false once the image is full.
     auto Output = [&](unsigned Code, int N, std::uint8_t& First) {
         if (reinterpret_cast<std::uintptr_t>(Out) + static_cast<std::size_t>(N) + 7 <=
             reinterpret_cast<std::uintptr_t>(RowEnd)) {
