@@ -52,11 +52,14 @@ void TLZWDecoder::StartCodeStream(std::span<const std::uint8_t> Data, std::size_
     DataEnded = DataCut = false;
     // The loop makes entries from EndCode + 1 on: the single-pixel entries below the
     // clear code of every image so far are still there.
-    for (int Code = SinglePixelEntries; Code < ClearCode; ++Code) {
+    for (int Code = SinglePixelEntries; Code < ClearCode; ++Code)
         Suffix[static_cast<std::size_t>(Code)] = {static_cast<std::uint8_t>(Code)};
-        Length[static_cast<std::size_t>(Code)] = 1;
-    }
     SinglePixelEntries = ClearCode;
+    // The loop takes a code below Next with a length for a string: the clear and the end
+    // code have none. A full table takes every length away.
+    std::fill_n(Length.begin(), ClearCode, std::uint16_t{1});
+    Length[static_cast<std::size_t>(ClearCode)] = 0;
+    Length[static_cast<std::size_t>(EndCode)] = 0;
 }
 
 //   +0 u8  length n, 1 to 255 (0 ends the image data)
@@ -163,10 +166,11 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     unsigned Limit = 1u << Size;
     const unsigned Clear = static_cast<unsigned>(ClearCode);
     const unsigned End = static_cast<unsigned>(EndCode);
-    // The codes below Literals take the single-pixel path; the others below Next, except
-    // the clear and the end code (Code - Clear > Gap), the string path, which takes single
-    // pixels too, as strings of length 1. Once the table is full both ranges are empty, so
-    // every code goes to the checks after them, where only the clear code is accepted.
+    // The codes below Literals take the single-pixel path; the others below Next with a
+    // length (all but the clear and the end code) the string path, which takes single
+    // pixels too, as strings of length 1. Once the table is full no code has a length and
+    // Literals is 0, so every code goes to the checks after them, where only the clear code
+    // is accepted.
     //
     // Which path single pixels take is chosen again whenever the code size grows and at
     // every clear code, by the codes since the last choice: the single-pixel path is about
@@ -175,7 +179,6 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
     // often that one path for both is faster. Small images, and codes of mostly single
     // pixels, keep the single-pixel path.
     unsigned Literals = Clear;
-    unsigned Gap = 1;
 
     std::uint8_t* Out = FirstRow; // next pixel of the row being filled
     std::uint8_t* RowEnd = FirstRow + Width;
@@ -211,12 +214,12 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         NBits -= Size;
         return Code;
     };
-    // Writes Code's string at To from its table entries, 8 bytes at a time from its last
-    // ones; up to 7 bytes after the string are overwritten. Returns its first pixel, from the
+    // Writes Code's string of N pixels at To from its table entries, 8 bytes at a time from its
+    // last ones; up to 7 bytes after the string are overwritten. Returns its first pixel, from the
     // register it was written from: read back from To, it would wait for that store, and
     // the next table entry waits for it.
-    auto BuildString = [&](unsigned Code, std::uint8_t* To) {
-        std::size_t At = static_cast<std::size_t>(Length[Code] - 1) & ~std::size_t{7};
+    auto BuildString = [&](unsigned Code, int N, std::uint8_t* To) {
+        std::size_t At = static_cast<std::size_t>(N - 1) & ~std::size_t{7};
         for (;;) {
             std::uint64_t Chunk;
             std::memcpy(&Chunk, Suffix[Code].data(), 8);
@@ -268,17 +271,24 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             Small || (Pixels - PixelsMark) * ShortCodesOf <= Codes * ShortCodesIn ? Clear : 0;
         PixelsMark = Pixels;
     };
-    // Outputs Code's string into the rows; false once the image is full.
-    auto Output = [&](unsigned Code, std::uint8_t& First) {
-        const int N = Length[Code];
-        if (N + 7 <= RowEnd - Out) {
-            First = N > 8 && Where[Code] != NoPlace ? CopyString(FirstRow + Where[Code], N)
-                                                    : BuildString(Code, Out);
+    // Outputs Code's string of N pixels into the rows; false once the image is full.
+    auto Output = [&](unsigned Code, int N, std::uint8_t& First) {
+        if (reinterpret_cast<std::uintptr_t>(Out) + static_cast<std::size_t>(N) + 7 <=
+            reinterpret_cast<std::uintptr_t>(RowEnd)) {
+            if (N <= 8) {
+                std::uint64_t Chunk;
+                std::memcpy(&Chunk, Suffix[Code].data(), 8);
+                std::memcpy(Out, &Chunk, 8);
+                First = static_cast<std::uint8_t>(Chunk);
+            } else {
+                First = Where[Code] != NoPlace ? CopyString(FirstRow + Where[Code], N)
+                                               : BuildString(Code, N, Out);
+            }
             OldAt = Place(Out);
             Out += N;
             return true;
         }
-        First = BuildString(Code, PixelStack.data());
+        First = BuildString(Code, N, PixelStack.data());
         OldAt = N < RowEnd - Out ? Place(Out) : NoPlace;
         for (int Done = 0; Done < N;) {
             const int Chunk = static_cast<int>(std::min<std::ptrdiff_t>(N - Done, RowEnd - Out));
@@ -314,7 +324,7 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
                 Mask = (Mask << 1) | 1;
             } else {
                 Literals = 0;
-                Gap = ~0u;
+                Length.fill(0);
             }
         }
     };
@@ -324,7 +334,7 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         if (Code >= Next)
             Code = 0;
         Old = Code;
-        return Output(Code, OldFirst);
+        return Output(Code, Length[Code], OldFirst);
     };
 
     unsigned Code = ReadCode();
@@ -346,10 +356,10 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
                 if (!NextRow())
                     break;
             }
-        } else if (Code < Next && Code - Clear > Gap) {
+        } else if (const int N = Code < Next ? Length[Code] : 0; N != 0) {
             const std::int32_t OldPlace = OldAt;
             std::uint8_t First;
-            if (!Output(Code, First))
+            if (!Output(Code, N, First))
                 break;
             MakeEntry(First, OldPlace);
             Old = Code;
@@ -359,8 +369,9 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
             Mask = (std::uint64_t{1} << Size) - 1;
             ChoosePath();
             Limit = 1u << Size;
+            if (Next == MaxCodes)
+                std::fill_n(Length.begin(), Clear, std::uint16_t{1});
             Next = End + 1;
-            Gap = 1;
             do
                 Code = ReadCode();
             while (Code == Clear);
@@ -374,8 +385,10 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         } else if (Code == End) {
             break;
         } else if (Code == Next) {
+            // Making entry 4095 takes every length away: N is the new entry's.
+            const int N = Length[Old] + 1;
             MakeEntry(OldFirst, OldAt);
-            if (!Output(Code, OldFirst))
+            if (!Output(Code, N, OldFirst))
                 break;
             Old = Code;
         } else {

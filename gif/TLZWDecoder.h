@@ -45,7 +45,8 @@ private:
     std::array<std::uint8_t, MaxCodes + 8> PixelStack;
     // The code table. An entry's string is the string of its Prefix entry followed by the
     // 1 to 8 bytes of its Suffix, so a string of n pixels is written in n / 8 + 1 steps of 8
-    // bytes; Length is the number of pixels of each entry's string.
+    // bytes; Length is the number of pixels of each entry's string, 0 for the clear and the
+    // end code, and for every code while the table is full.
     std::array<std::uint16_t, MaxCodes> Prefix;
     std::array<std::array<std::uint8_t, 8>, MaxCodes> Suffix;
     std::array<std::uint16_t, MaxCodes> Length;

@@ -170,13 +170,8 @@ std::vector<std::pair<int, int>> CodesFillingTheTable() {
     return Codes;
 }
 
-TBytes FullTableThen(int LastCode) {
-    std::vector<std::pair<int, int>> Codes = CodesFillingTheTable();
-    Codes.emplace_back(LastCode, 12);
-    if (LastCode == Clear) { // a clear code and one more pixel, then the end
-        Codes.emplace_back(1, 3);
-        Codes.emplace_back(End, 3);
-    }
+// One column of Height pixels coded as Codes (2-bit pixels).
+TBytes OneColumnImage(const std::vector<std::pair<int, int>>& Codes, int Height) {
     // The data as one stream of codes; CodedImageData takes an initializer list, so pack here.
     TBytes Packed;
     std::uint64_t Bits = 0;
@@ -196,14 +191,38 @@ TBytes FullTableThen(int LastCode) {
                     Packed.begin() + static_cast<std::ptrdiff_t>(i + N));
     }
     Data.push_back(0);
-    // Wide enough for every pixel: 1 + 2 + 3 + ... grows fast, so a single tall column.
-    return Concat({Screen, Image(1, 65535), Data, TrailerByte});
+    return Concat({Screen, Image(1, Height), Data, TrailerByte});
+}
+
+TBytes FullTableThen(int LastCode) {
+    std::vector<std::pair<int, int>> Codes = CodesFillingTheTable();
+    Codes.emplace_back(LastCode, 12);
+    if (LastCode == Clear) { // a clear code and one more pixel, then the end
+        Codes.emplace_back(1, 3);
+        Codes.emplace_back(End, 3);
+    }
+    // Tall enough for every pixel.
+    return OneColumnImage(Codes, 65535);
 }
 
 TEST(DecoderErrors, FullTableMustBeFollowedByClearCode) {
     EXPECT_EQ(DecodeBytes(FullTableThen(1)), "Bad bit size");
     EXPECT_EQ(DecodeBytes(FullTableThen(End)), "Bad bit size");
     EXPECT_FALSE(DecodeBytes(FullTableThen(Clear)));
+}
+
+// The code that makes entry 4095 may be that entry (the code before it and its first pixel):
+// its string still comes out whole once the table is full.
+TEST(Decoder, CodeThatMakesTheLastEntryIsThatEntry) {
+    std::vector<std::pair<int, int>> Codes = CodesFillingTheTable();
+    Codes.pop_back(); // entries up to 4094
+    for (const auto& Code : {std::pair{4095, 12}, {Clear, 12}, {1, 3}, {End, 3}})
+        Codes.push_back(Code);
+    // 1, then 4089 codes of 1 making entries 6 to 4094, then "1 1" and 1 after the clear code.
+    constexpr int Pixels = 1 + 4089 + 2 + 1;
+    auto GIF = LoadGIF(OneColumnImage(Codes, Pixels));
+    ASSERT_EQ(Decode(*GIF), std::nullopt);
+    EXPECT_EQ(FrameIndices(*GIF->Frame(0)), TBytes(Pixels, 1));
 }
 
 TEST(Decoder, CodeSizes2And9AreAccepted) {
