@@ -105,6 +105,9 @@ void TGIFDecoder::DecodeGIF(std::span<const std::uint8_t> Data, TGIFFrameSink& T
     Pos = 0;
     Sink = &Target;
     PictureBytes = 0;
+    // The state may come from an earlier picture: its colour tables start black again.
+    S.GlobalColorTable.fill(0);
+    S.LocalColorTable.fill(0);
     TGIFHeader Header;
     if (!ReadGIFHeader(Data, Header))
         RaiseGIFError(TGIFError::UnexpectedEOF);

@@ -109,7 +109,7 @@ std::shared_ptr<const TPixels::TColorTable> ColourTable(std::span<const std::uin
 
 } // namespace
 
-std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
     const std::optional<TPlainBmp> bmp = ParsePlainBmp(bytes);
     if (!bmp) {
         return nullptr;
@@ -118,7 +118,7 @@ std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
     const std::int64_t height = bmp->height;
     // The file is sound and within the size limit: only the memory can be missing. Every
     // byte of every row is written below.
-    auto image = std::make_unique<TPixels>(width, static_cast<int>(height), bmp->bits == 8 ? 8 : 32,
+    auto image = std::make_shared<TPixels>(width, static_cast<int>(height), bmp->bits == 8 ? 8 : 32,
                                            TPixels::TUnset{});
     if (bmp->bits == 8) {
         image->SetColorTable(ColourTable(bytes, *bmp));
@@ -141,7 +141,7 @@ std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
-std::unique_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream) {
+std::shared_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream) {
     const std::span<const std::uint8_t> bytes(stream.Memory(),
                                               static_cast<std::size_t>(stream.Size()));
     const std::optional<TPlainBmp> bmp = ParsePlainBmp(bytes);
@@ -163,7 +163,7 @@ std::unique_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream) {
             std::swap_ranges(top, top + stride, data + rowsAt + (height - 1 - y) * stride);
         }
     }
-    auto image = std::make_unique<TPixels>(std::move(buffer), rowsAt, bmp->width,
+    auto image = std::make_shared<TPixels>(std::move(buffer), rowsAt, bmp->width,
                                            static_cast<int>(height), stride);
     image->SetColorTable(std::move(table));
     return image;
