@@ -3,6 +3,7 @@
 #include "platform/ByteOrder.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <new>
 #include <optional>
@@ -81,28 +82,26 @@ std::optional<TPlainBmp> ParsePlainBmp(std::span<const std::uint8_t> bytes) {
 
 // The same table as the file read last gives the same (shared) list: the frames of an
 // animation mostly have one palette, and 256 entries are most of a small frame's memory.
-// The file's entries are compared with that list before a new one is made, so that a frame
-// with the same palette allocates nothing for it.
+// The file's entries are compared, as bytes, with those of the file that made that list
+// before a new one is made, so that a frame with the same palette allocates nothing for it.
 std::shared_ptr<const TPixels::TColorTable> ColourTable(std::span<const std::uint8_t> bytes,
                                                         const TPlainBmp& bmp) {
     static std::shared_ptr<const TPixels::TColorTable> last;
+    static std::array<std::uint8_t, 4 * 256> lastEntries;
     const std::uint8_t* const entries = bytes.data() + FileHeaderSize + InfoHeaderSize;
+    const std::size_t tableBytes = 4 * bmp.colours;
+    if (last && last->size() == bmp.colours &&
+        std::memcmp(entries, lastEntries.data(), tableBytes) == 0) {
+        return last;
+    }
     // Blue, green, red and a reserved byte in the file: 0x??RRGGBB read little-endian, the
     // reserved byte replaced by the opaque alpha.
-    const auto entry = [entries](std::size_t i) { return 0xFF000000u | ReadLE32(entries + 4 * i); };
-    if (last && last->size() == bmp.colours) {
-        std::uint32_t differ = 0;
-        for (std::size_t i = 0; i < bmp.colours; ++i) {
-            differ |= entry(i) ^ (*last)[i];
-        }
-        if (differ == 0) {
-            return last;
-        }
-    }
     TPixels::TColorTable table(bmp.colours);
     for (std::size_t i = 0; i < bmp.colours; ++i) {
-        table[i] = entry(i);
+        table[i] = 0xFF000000u | ReadLE32(entries + 4 * i);
     }
+    last.reset();
+    std::memcpy(lastEntries.data(), entries, tableBytes);
     last = std::make_shared<const TPixels::TColorTable>(std::move(table));
     return last;
 }
