@@ -73,8 +73,21 @@ void ExpectSameAsQt(const Bytes& bmp) {
 
 TEST(BmpReaderTest, ReadsThePlainKindsAsQtDoes) {
     const BmpShape shapes[] = {
-        {1, 1, 24}, {2, 3, 24}, {3, 2, 24},   {5, -3, 24},    {1, 1, 8},
-        {3, 2, 8},  {6, -2, 8}, {4, 3, 8, 2}, {7, 2, 8, 256},
+        {1, 1, 24},
+        {2, 3, 24},
+        {3, 2, 24},
+        {5, -3, 24},
+        {1, 1, 8},
+        {3, 2, 8},
+        {6, -2, 8},
+        {4, 3, 8, 2},
+        {7, 2, 8, 256},
+        // 8-bit rows of 12, 16, 24, 32 and 36 bytes: copied in one or two pieces, or whole.
+        {12, 3, 8},
+        {13, 3, 8},
+        {21, -2, 8},
+        {29, 2, 8},
+        {33, 2, 8},
     };
     for (const BmpShape& shape : shapes) {
         SCOPED_TRACE(std::to_string(shape.Width) + "x" + std::to_string(shape.Height) + "x" +
