@@ -105,7 +105,8 @@ void TGIFDecoder::DecodeGIF(std::span<const std::uint8_t> Data, TGIFFrameSink& T
     Pos = 0;
     Sink = &Target;
     PictureBytes = 0;
-    // The state may come from an earlier picture: its colour tables start black again.
+    // The state is made without clearing it: the colour tables start black, so that an index
+    // past a short table gives black, not what the memory held before.
     S.GlobalColorTable.fill(0);
     S.LocalColorTable.fill(0);
     TGIFHeader Header;

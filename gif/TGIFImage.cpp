@@ -255,14 +255,6 @@ void TGIFImage::ClearFrames() {
 
 namespace {
 
-// The decoder's state (its LZW tables and buffers, about 76 KB) is kept for the thread's next
-// picture once a decoding has ended without an error, and with it the block of a small
-// frame's BMP image: a program shows one picture after another, and making and freeing the
-// state for each cost more than decoding a small one. A decoding that finds the slot empty
-// (the first, or one started while another runs) makes its own. Its tables are never
-// cleared: decoding writes every entry before it reads it.
-thread_local std::unique_ptr<TGIFDecoder> SpareDecoder;
-
 // A list that gets its second entry is an animation's: room for 16 at once, instead of
 // growing by one, two, four and eight first.
 template <class T> void ReserveForAnimation(std::vector<T>& List) {
@@ -274,8 +266,9 @@ template <class T> void ReserveForAnimation(std::vector<T>& List) {
 } // namespace
 
 // Memory that runs out while decoding ends it with "Bad bitmap", like a frame past the
-// picture's budget; the frames made before stay. A decoding that ends with an error frees
-// its state, whatever the BMP image holds then.
+// picture's budget; the frames made before stay. The decoder's state (its LZW tables and
+// buffers, about 76 KB) exists only while decoding runs; its tables are not cleared, as
+// decoding writes every entry before it reads it.
 void TGIFImage::DecodeGIF() {
     SetFrameInterval(0);
     ClearFrames();
@@ -284,11 +277,8 @@ void TGIFImage::DecodeGIF() {
         RaiseGIFError(TGIFError::FileNotFound);
     const TMemoryStream& Bytes = *Data->Stream;
     try {
-        std::unique_ptr<TGIFDecoder> Decoder = std::move(SpareDecoder);
-        if (!Decoder)
-            Decoder = std::make_unique_for_overwrite<TGIFDecoder>();
+        const auto Decoder = std::make_unique_for_overwrite<TGIFDecoder>();
         Decoder->DecodeGIF({Bytes.Memory(), static_cast<std::size_t>(Bytes.Size())}, *this);
-        SpareDecoder = std::move(Decoder);
     } catch (const std::bad_alloc&) {
         RaiseGIFError(TGIFError::BadBitmap);
     } catch (const EOutOfMemory&) {

@@ -73,8 +73,8 @@ private:
     void DiscardMainBitmap();
     void DropDecodedFrames();
 
-    // Decoding, by a TGIFDecoder whose state is kept for the thread's next picture (see
-    // DecodeGIF); its results come in through TGIFFrameSink.
+    // Decoding, by a TGIFDecoder that lives only while it runs; its results come in through
+    // TGIFFrameSink.
     void DecodeGIF();
     void FrameDecoded(TMemoryStream& BitmapImage) override;
     void DelayRead(TDelay Delay) override;

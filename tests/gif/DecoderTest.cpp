@@ -570,9 +570,10 @@ TEST(ColorTables, SmallerLocalTableKeepsTheEarlierTablesEntries) {
     EXPECT_EQ(GIF->Frame(0)->ColorTableEntry(1), 0xFF010203u);
 }
 
-// A picture decodes the same whatever was decoded before it in the thread (its decoder's
-// state may come from that picture): its LZW table starts anew, with the single-pixel
-// entries a smaller code size overwrote made again, and its colour tables start black.
+// A picture decodes the same whatever was decoded before it (the memory its decoder's state
+// gets may be the earlier picture's, which is not cleared): its LZW table starts anew, with
+// the single-pixel entries a smaller code size overwrote made again, and its colour tables
+// start black.
 TEST(PictureAfterPicture, DecodesAsIfItWereTheFirst) {
     // Minimum code size 3: clear 8, end 9; pixels 6 and 6, then entry 10 ("6 6").
     const TBytes Picture = Concat(
