@@ -19,7 +19,7 @@ constexpr std::int64_t MaxRoundTripPixels = 1 << 20;
 } // namespace
 
 void ExerciseBMP(const std::uint8_t* Bytes, std::size_t Size) {
-    if (std::unique_ptr<TPixels> Read = ReadPlainBmp(std::span<const std::uint8_t>(Bytes, Size))) {
+    if (std::shared_ptr<TPixels> Read = ReadPlainBmp(std::span<const std::uint8_t>(Bytes, Size))) {
         const QImage Plain = ImageOf(std::move(Read));
         if (Plain.isNull() ||
             (Plain.format() != QImage::Format_RGB32 && Plain.format() != QImage::Format_Indexed8))

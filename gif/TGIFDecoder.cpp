@@ -105,6 +105,10 @@ void TGIFDecoder::DecodeGIF(std::span<const std::uint8_t> Data, TGIFFrameSink& T
     Pos = 0;
     Sink = &Target;
     PictureBytes = 0;
+    // The state is made without clearing it: the colour tables start black, so that an index
+    // past a short table gives black, not what the memory held before.
+    S.GlobalColorTable.fill(0);
+    S.LocalColorTable.fill(0);
     TGIFHeader Header;
     if (!ReadGIFHeader(Data, Header))
         RaiseGIFError(TGIFError::UnexpectedEOF);
@@ -240,9 +244,19 @@ void TGIFDecoder::ClearUnfinishedRows() {
     const int Height = S.ImageDescriptor.ImageHeight;
     const std::int64_t Stride = BitmapRowBytes(Width);
     std::uint8_t* const Pixels = S.BitmapStream.Memory() + BitmapPixelOffset;
-    if (Stride > Width)
-        for (int Row = 0; Row < Height; ++Row)
-            std::memset(Pixels + Row * Stride + Width, 0, static_cast<std::size_t>(Stride - Width));
+    // The padding (1 to 3 bytes) is the end of each row's last 4-byte word: that word is
+    // masked, as a call to memset per row costs more than the row's pixels in a narrow image.
+    if (Stride > Width) {
+        const auto Pad = static_cast<int>(Stride - Width);
+        const std::uint32_t Keep = (std::uint32_t{1} << (8 * (4 - Pad))) - 1; // little-endian
+        for (std::uint8_t* Word = Pixels + Stride - 4; Word < Pixels + Height * Stride;
+             Word += Stride) {
+            std::uint32_t Value;
+            std::memcpy(&Value, Word, sizeof Value);
+            Value &= Keep;
+            std::memcpy(Word, &Value, sizeof Value);
+        }
+    }
     // The rows not completed are those after the last one completed in the rows' order,
     // from the one being filled on.
     for (int Left = Height - S.RowsDone; Left > 0; --Left) {

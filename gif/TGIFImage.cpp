@@ -44,14 +44,22 @@ void TGIFImage::WriteData(TStream& Stream) {
         Stream.WriteBuffer(Data->Stream->Memory(), Size);
 }
 
-// A second load replaces what an earlier one decoded, so the new picture is what is drawn.
+// A second load replaces what an earlier one decoded, so the new picture is what is drawn;
+// copies that share the old bytes (Assign) keep them.
 // A short stream keeps what it delivered and raises the platform's stream-read error; so does
 // data too large for the memory there is.
 void TGIFImage::LoadGIFData(std::int64_t Size, TStream& Stream) {
     DropDecodedFrames();
     bool Replaced = false;
     try {
-        ReplaceDataHolder();
+        // A holder no copy shares is emptied and kept (every picture starts with one).
+        if (Data->RefCount() == 1) {
+            Data->Stream.reset();
+            Data->Width = 0;
+            Data->Height = 0;
+        } else {
+            ReplaceDataHolder();
+        }
         Replaced = true;
         Data->Stream = std::make_unique<TMemoryStream>();
         if (!ReadStoredBytes(Stream, Size, *Data->Stream))
@@ -245,10 +253,22 @@ void TGIFImage::ClearFrames() {
     Delays.clear();
 }
 
+namespace {
+
+// A list that gets its second entry is an animation's: room for 16 at once, instead of
+// growing by one, two, four and eight first.
+template <class T> void ReserveForAnimation(std::vector<T>& List) {
+    constexpr std::size_t AnimationFrames = 16;
+    if (List.size() == 1 && List.capacity() < AnimationFrames)
+        List.reserve(AnimationFrames);
+}
+
+} // namespace
+
 // Memory that runs out while decoding ends it with "Bad bitmap", like a frame past the
-// picture's budget; the frames made before stay. The decoder's state (its LZW tables take
-// about 92 KB) exists only while decoding runs; its tables are not cleared, as decoding
-// writes every entry before it reads it.
+// picture's budget; the frames made before stay. The decoder's state (its LZW tables and
+// buffers, about 76 KB) exists only while decoding runs; its tables are not cleared, as
+// decoding writes every entry before it reads it.
 void TGIFImage::DecodeGIF() {
     SetFrameInterval(0);
     ClearFrames();
@@ -276,6 +296,7 @@ void TGIFImage::DecodeGIF() {
 void TGIFImage::FrameDecoded(TMemoryStream& BitmapImage) {
     auto Frame = std::make_unique<TBitmap>();
     Frame->LoadFromMemoryStream(BitmapImage);
+    ReserveForAnimation(Frames);
     Frames.push_back(std::move(Frame));
     // Counted only once the frame exists, so CurrentFrame never names a missing frame.
     CurrentFrame = static_cast<std::int32_t>(Frames.size());
@@ -287,5 +308,6 @@ void TGIFImage::FrameDecoded(TMemoryStream& BitmapImage) {
 }
 
 void TGIFImage::DelayRead(TDelay Delay) {
+    ReserveForAnimation(Delays);
     Delays.push_back(Delay);
 }

@@ -3,6 +3,7 @@
 #include "platform/ByteOrder.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <new>
 #include <optional>
@@ -81,35 +82,53 @@ std::optional<TPlainBmp> ParsePlainBmp(std::span<const std::uint8_t> bytes) {
 
 // The same table as the file read last gives the same (shared) list: the frames of an
 // animation mostly have one palette, and 256 entries are most of a small frame's memory.
-// The file's entries are compared with that list before a new one is made, so that a frame
-// with the same palette allocates nothing for it.
+// The file's entries are compared, as bytes, with those of the file that made that list
+// before a new one is made, so that a frame with the same palette allocates nothing for it.
 std::shared_ptr<const TPixels::TColorTable> ColourTable(std::span<const std::uint8_t> bytes,
                                                         const TPlainBmp& bmp) {
     static std::shared_ptr<const TPixels::TColorTable> last;
+    static std::array<std::uint8_t, 4 * 256> lastEntries;
     const std::uint8_t* const entries = bytes.data() + FileHeaderSize + InfoHeaderSize;
+    const std::size_t tableBytes = 4 * bmp.colours;
+    if (last && last->size() == bmp.colours &&
+        std::memcmp(entries, lastEntries.data(), tableBytes) == 0) {
+        return last;
+    }
     // Blue, green, red and a reserved byte in the file: 0x??RRGGBB read little-endian, the
     // reserved byte replaced by the opaque alpha.
-    const auto entry = [entries](std::size_t i) { return 0xFF000000u | ReadLE32(entries + 4 * i); };
-    if (last && last->size() == bmp.colours) {
-        std::uint32_t differ = 0;
-        for (std::size_t i = 0; i < bmp.colours; ++i) {
-            differ |= entry(i) ^ (*last)[i];
-        }
-        if (differ == 0) {
-            return last;
-        }
-    }
     TPixels::TColorTable table(bmp.colours);
     for (std::size_t i = 0; i < bmp.colours; ++i) {
-        table[i] = entry(i);
+        table[i] = 0xFF000000u | ReadLE32(entries + 4 * i);
     }
+    last.reset();
+    std::memcpy(lastEntries.data(), entries, tableBytes);
     last = std::make_shared<const TPixels::TColorTable>(std::move(table));
     return last;
 }
 
+// A row of 4 to 32 bytes (a multiple of 4) as one or two fixed-size copies that may overlap,
+// a longer one by memcpy: in a narrow frame a call per row costs more than its pixels.
+void CopyRow(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes) {
+    const auto copy = [&](std::size_t at, auto chunk) {
+        std::memcpy(&chunk, from + at, sizeof chunk);
+        std::memcpy(to + at, &chunk, sizeof chunk);
+    };
+    if (bytes > 32) {
+        std::memcpy(to, from, bytes);
+    } else if (bytes >= 16) {
+        copy(0, std::array<std::uint8_t, 16>{});
+        copy(bytes - 16, std::array<std::uint8_t, 16>{});
+    } else if (bytes >= 8) {
+        copy(0, std::uint64_t{});
+        copy(bytes - 8, std::uint64_t{});
+    } else {
+        copy(0, std::uint32_t{});
+    }
+}
+
 } // namespace
 
-std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
     const std::optional<TPlainBmp> bmp = ParsePlainBmp(bytes);
     if (!bmp) {
         return nullptr;
@@ -118,7 +137,7 @@ std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
     const std::int64_t height = bmp->height;
     // The file is sound and within the size limit: only the memory can be missing. Every
     // byte of every row is written below.
-    auto image = std::make_unique<TPixels>(width, static_cast<int>(height), bmp->bits == 8 ? 8 : 32,
+    auto image = std::make_shared<TPixels>(width, static_cast<int>(height), bmp->bits == 8 ? 8 : 32,
                                            TPixels::TUnset{});
     if (bmp->bits == 8) {
         image->SetColorTable(ColourTable(bytes, *bmp));
@@ -129,7 +148,7 @@ std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
             bmp->stride * static_cast<std::size_t>(bmp->bottomUp ? height - 1 - y : y);
         std::uint8_t* line = image->Row(static_cast<int>(y));
         if (bmp->bits == 8) {
-            std::memcpy(line, source, bmp->stride); // the rows' padding too: same stride
+            CopyRow(line, source, bmp->stride); // the rows' padding too: same stride
         } else {
             auto* pixels = reinterpret_cast<std::uint32_t*>(line);
             for (std::int32_t x = 0; x < width; ++x, source += 3) {
@@ -141,7 +160,7 @@ std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
-std::unique_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream) {
+std::shared_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream) {
     const std::span<const std::uint8_t> bytes(stream.Memory(),
                                               static_cast<std::size_t>(stream.Size()));
     const std::optional<TPlainBmp> bmp = ParsePlainBmp(bytes);
@@ -163,7 +182,7 @@ std::unique_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream) {
             std::swap_ranges(top, top + stride, data + rowsAt + (height - 1 - y) * stride);
         }
     }
-    auto image = std::make_unique<TPixels>(std::move(buffer), rowsAt, bmp->width,
+    auto image = std::make_shared<TPixels>(std::move(buffer), rowsAt, bmp->width,
                                            static_cast<int>(height), stride);
     image->SetColorTable(std::move(table));
     return image;

@@ -13,13 +13,14 @@
 // The pixels of such a file: 32 bits for 24, 8 bits with the file's colour table for 8;
 // none for any other kind of file, or for a file whose parts do not fit in its bytes, which
 // are then left to ReadOtherBmp. A file that is sound but whose pixels cannot be allocated
-// raises std::bad_alloc.
-std::unique_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes);
+// raises std::bad_alloc. The pixels come shared, as a bitmap keeps them: one allocation for
+// them and their count.
+std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes);
 
 // The same for an 8-bit file that fills the whole stream, without a second copy of its
 // pixels: they take over the stream's memory (rows moved within it, top row first), and the
 // stream is left empty. None, and the stream untouched, for any other file.
-std::unique_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream);
+std::shared_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream);
 
 // Defined by the backend: the other kinds of BMP file (other depths, compressed ones) as far
 // as it reads them; none for a file it does not take.

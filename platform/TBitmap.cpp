@@ -225,7 +225,7 @@ void TBitmap::ReadBmp(TStream& Stream) {
         Bytes = Copy.data();
     }
     const std::span<const std::uint8_t> File{Bytes, FileSize};
-    std::unique_ptr<TPixels> Pixels = ReadPlainBmp(File);
+    std::shared_ptr<TPixels> Pixels = ReadPlainBmp(File);
     if (!Pixels)
         Pixels = ReadOtherBmp(File);
     if (!Pixels)
@@ -239,7 +239,7 @@ void TBitmap::LoadFromMemoryStream(TMemoryStream& Stream) {
     constexpr std::int64_t AdoptFrom = 64 * 1024;
     if (Stream.Position() == 0 && Stream.Size() >= AdoptFrom) {
         try {
-            if (std::unique_ptr<TPixels> Pixels = AdoptPlainBmp(Stream)) {
+            if (std::shared_ptr<TPixels> Pixels = AdoptPlainBmp(Stream)) {
                 SetPixels(std::move(Pixels));
                 return;
             }

@@ -589,6 +589,48 @@ TEST(ColorTables, SmallerLocalTableKeepsTheEarlierTablesEntries) {
     EXPECT_EQ(GIF->Frame(0)->ColorTableEntry(1), 0xFF010203u);
 }
 
+// A picture decodes the same whatever was decoded before it (the memory its decoder's state
+// gets may be the earlier picture's, which is not cleared): its LZW table starts anew, with
+// the single-pixel entries a smaller code size overwrote made again, and its colour tables
+// start black.
+TEST(PictureAfterPicture, DecodesAsIfItWereTheFirst) {
+    // Minimum code size 3: clear 8, end 9; pixels 6 and 6, then entry 10 ("6 6").
+    const TBytes Picture = Concat(
+        {Screen, Image(4), GifBytes::CodedImageData(3, {{8, 4}, {6, 4}, {6, 4}, {10, 4}, {9, 4}}),
+         TrailerByte});
+    const struct {
+        const char* Name;
+        TBytes Before;
+        bool Fails = false;
+    } Cases[] = {
+        // Code size 2 makes entry 6 a string ("1 1") of its own.
+        {"smaller code size",
+         Concat({Screen, Image(4),
+                 GifBytes::CodedImageData(2, {{Clear, 3}, {1, 3}, {1, 3}, {6, 3}, {End, 3}}),
+                 TrailerByte})},
+        {"256-entry global table", SimpleGIF(1, 1, {200})},
+        {"an error in the image data",
+         Concat({GifBytes::Header(1, 1, 0x87),
+                 GifBytes::ColorTable(256),
+                 Image(1),
+                 {12, 1, 0},
+                 TrailerByte}),
+         true},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(DecodeBytes(Case.Before).has_value(), Case.Fails);
+        auto GIF = LoadGIF(Picture);
+        ASSERT_FALSE(Decode(*GIF));
+        TBitmap& Frame = *GIF->Frame(0);
+        const std::uint8_t* Row = Frame.ScanLine(0);
+        EXPECT_EQ((TBytes{Row, Row + 4}), (TBytes{6, 6, 6, 6}));
+        EXPECT_EQ(Frame.ColorTableEntry(1), 0xFFFFFFFFu);
+        for (int i = 2; i < 256; ++i)
+            ASSERT_EQ(Frame.ColorTableEntry(i), 0xFF000000u) << i;
+    }
+}
+
 TEST(Frames, SeveralImagesWithDelaysInFileOrder) {
     const auto One = [](int Pixel) {
         return Concat({Image(1), GifBytes::CodedImageData(2, {{Clear, 3}, {Pixel, 3}, {End, 3}})});

@@ -73,8 +73,21 @@ void ExpectSameAsQt(const Bytes& bmp) {
 
 TEST(BmpReaderTest, ReadsThePlainKindsAsQtDoes) {
     const BmpShape shapes[] = {
-        {1, 1, 24}, {2, 3, 24}, {3, 2, 24},   {5, -3, 24},    {1, 1, 8},
-        {3, 2, 8},  {6, -2, 8}, {4, 3, 8, 2}, {7, 2, 8, 256},
+        {1, 1, 24},
+        {2, 3, 24},
+        {3, 2, 24},
+        {5, -3, 24},
+        {1, 1, 8},
+        {3, 2, 8},
+        {6, -2, 8},
+        {4, 3, 8, 2},
+        {7, 2, 8, 256},
+        // 8-bit rows of 12, 16, 24, 32 and 36 bytes: copied in one or two pieces, or whole.
+        {12, 3, 8},
+        {13, 3, 8},
+        {21, -2, 8},
+        {29, 2, 8},
+        {33, 2, 8},
     };
     for (const BmpShape& shape : shapes) {
         SCOPED_TRACE(std::to_string(shape.Width) + "x" + std::to_string(shape.Height) + "x" +
@@ -95,7 +108,38 @@ TEST(BmpReaderTest, ReadsTheProgramsGlyphsAsQtDoes) {
 }
 
 // A copy of a file with a 32-bit field (or, for width 1, a byte) set to another value.
-Bytes Patched(Bytes file, int at, std::uint32_t value, int width = 4) {
+Bytes Patched(Bytes file, int at, std::uint32_t value, int width = 4);
+
+// An 8-bit file whose colour table is that of the file read just before shares its list;
+// any other table, one differing in a single byte or in its length, gets a list of its own
+// with its own entries.
+TEST(BmpReaderTest, SharesTheColourTableOfTheFileReadJustBefore) {
+    const Bytes first = MakeBmp({3, 2, 8});
+    const Bytes lastEntryRed = Patched(first, 54 + 4 * 255 + 2, 0x12, 1);
+    const Bytes twoColours = MakeBmp({3, 2, 8, 2});
+    const auto read = [](const Bytes& file) {
+        auto pixels = ReadPlainBmp(file);
+        EXPECT_NE(pixels, nullptr);
+        return pixels ? pixels->SharedColorTable() : nullptr;
+    };
+    const auto table = read(first);
+    EXPECT_EQ(read(first), table);
+    const auto changed = read(lastEntryRed);
+    EXPECT_NE(changed, table);
+    ASSERT_EQ(changed->size(), 256u);
+    EXPECT_EQ((*changed)[255], 0xFF1200FFu); // blue 255, green 0, red 0x12
+    EXPECT_EQ((*changed)[254], (*table)[254]);
+    EXPECT_EQ(read(lastEntryRed), changed);
+    const auto shorter = read(twoColours);
+    EXPECT_NE(shorter, changed);
+    EXPECT_EQ(shorter->size(), 2u);
+    // Back to the first table: its own entries again, not the last file's.
+    const auto again = read(first);
+    EXPECT_NE(again, shorter);
+    EXPECT_EQ(*again, *table);
+}
+
+Bytes Patched(Bytes file, int at, std::uint32_t value, int width) {
     std::memcpy(&file[static_cast<std::size_t>(at)], &value, static_cast<std::size_t>(width));
     return file;
 }
