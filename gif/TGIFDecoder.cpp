@@ -283,11 +283,18 @@ void TGIFDecoder::DecodeImageData() {
     TWholeImage Whole;
     Pos = LZW.Decode(In, Pos, Width * Height, 1, Pixels + Stride * Height, Whole);
     const int Complete = LZW.PixelsInLastRow() / Width;
-    for (int Row = 0; Row < Complete; ++Row) {
-        CopyRow(Pixels + static_cast<std::int64_t>(Height - 1 - S.CurrentRow) * Stride,
-                Run + static_cast<std::int64_t>(Row) * Width, Width);
-        ++S.RowsDone;
-        AdvanceRow();
+    if (!S.Interlaced) {
+        for (int Row = 0; Row < Complete; ++Row)
+            CopyRow(Pixels + static_cast<std::int64_t>(Height - 1 - Row) * Stride,
+                    Run + static_cast<std::int64_t>(Row) * Width, Width);
+        S.RowsDone = S.CurrentRow = Complete;
+    } else {
+        for (int Row = 0; Row < Complete; ++Row) {
+            CopyRow(Pixels + static_cast<std::int64_t>(Height - 1 - S.CurrentRow) * Stride,
+                    Run + static_cast<std::int64_t>(Row) * Width, Width);
+            ++S.RowsDone;
+            AdvanceRow();
+        }
     }
     S.BitmapStream.SetSize(ImageSize);
     ClearUnfinishedRows();
