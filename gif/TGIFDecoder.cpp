@@ -35,16 +35,16 @@ constexpr std::int64_t BitmapPixelOffset =
 // refused with "Bad bitmap" before anything is allocated for it, whatever its data holds.
 constexpr std::int64_t MaxBitmapPixelBytes = std::int64_t{1} << 24;
 
-// An image of at most this many pixels is decoded top row first into one run of
-// Width x Height bytes after its BMP rows, then copied row by row into place: in a narrow
+// An image whose BMP rows take at most this many bytes is decoded top row first into one run
+// of Width x Height bytes after its BMP rows, then copied row by row into place: in a narrow
 // image most strings would otherwise cross a row's end, which goes through the LZW decoder's
 // stack and a row change each. The run stays in the first-level cache, and the BMP image
-// with it below the size whose memory a frame takes over (TBitmap), so the block that holds
-// both is kept for the next image.
-constexpr std::int64_t WholeImagePixels = 32 * 1024;
+// with it below the size whose memory a frame takes over (TBitmap, 64 KiB), so the block
+// that holds both is kept for the next image.
+constexpr std::int64_t WholeImageBytes = 32 * 1024;
 
 bool DecodedWhole(int Width, int Height) {
-    return std::int64_t{Width} * Height <= WholeImagePixels;
+    return ((std::int64_t{Width} + 3) & ~3) * Height <= WholeImageBytes;
 }
 
 // Copies a row of Width pixels, in pieces of 8 (or 4) bytes, the last one ending with the

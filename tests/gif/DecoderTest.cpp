@@ -503,13 +503,15 @@ TMemoryStream BitmapImageOf(const TBytes& File) {
 // One file of frames of many sizes in turn: small ones (decoded whole, then copied into their
 // rows), among them one at the largest size decoded so and narrow ones of 1 to 9 pixels whose
 // strings run across many rows, and larger ones decoded row by row, so that the frames
-// switch between the two ways and the BMP image's memory goes from one to the other. Each
+// switch between the two ways and the BMP image's memory goes from one to the other (the
+// limit is on the BMP rows: a column of 8192 rows of 1 pixel is decoded whole, one of 8193
+// row by row). Each
 // BMP image must be exactly its header, table and rows: its size, every pixel bottom row
 // first and zeros in every row's padding.
 TEST(FramesOfManySizes, EachBitmapImageHoldsItsPixelsAlone) {
     const std::vector<TRoundTrip> Sizes = {{5, 28},   {333, 16},  {8, 4096}, {3, 7},     {8, 4097},
                                            {1, 300},  {181, 181}, {2, 9},    {200, 200}, {9, 70},
-                                           {6, 5462}, {7, 13},    {4, 1}};
+                                           {6, 5462}, {7, 13},    {1, 8192}, {1, 8193},  {4, 1}};
     std::vector<TBytes> Pixels;
     TBytes File = Concat({GifBytes::Header(400, 4097, 0x87), GifBytes::ColorTable(256)});
     for (std::size_t I = 0; I < Sizes.size(); ++I) {
