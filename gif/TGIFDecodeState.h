@@ -48,9 +48,9 @@ struct TGIFDecodeState {
     bool Interlaced = false;
     std::uint8_t InterlacePass = 0;
     // How many rows of the image being decoded are complete. The rows come in a fixed
-    // order (top to bottom, or the four interlace passes), so the count says which. A row's
-    // pixels are not copied anywhere: each row is decoded straight into its place among the
-    // BMP pixel rows in BitmapStream.
+    // order (top to bottom, or the four interlace passes), so the count says which. A large
+    // image's rows are decoded straight into their places among the BMP pixel rows in
+    // BitmapStream; a small one's into a run after those rows, then copied into place.
     std::int32_t RowsDone = 0;
     TBitmapInfoHeader BitmapHeader;
     // The frame's BMP image, sized in full before the image data is decoded; the frame's

@@ -35,6 +35,43 @@ constexpr std::int64_t BitmapPixelOffset =
 // refused with "Bad bitmap" before anything is allocated for it, whatever its data holds.
 constexpr std::int64_t MaxBitmapPixelBytes = std::int64_t{1} << 24;
 
+// An image whose BMP rows take at most this many bytes is decoded top row first into one run
+// of Width x Height bytes after its BMP rows, then copied row by row into place: in a narrow
+// image most strings would otherwise cross a row's end, which goes through the LZW decoder's
+// stack and a row change each. The run stays in the first-level cache, and the BMP image
+// with it below the size whose memory a frame takes over (TBitmap, 64 KiB), so the block
+// that holds both is kept for the next image.
+constexpr std::int64_t WholeImageBytes = 32 * 1024;
+
+bool DecodedWhole(int Width, int Height) {
+    return ((std::int64_t{Width} + 3) & ~3) * Height <= WholeImageBytes;
+}
+
+// Copies a row of Width pixels, in pieces of 8 (or 4) bytes, the last one ending with the
+// row: a call to memcpy per row costs more than a narrow row's pixels.
+void CopyRow(std::uint8_t* To, const std::uint8_t* From, int Width) {
+    if (Width >= 64) {
+        std::memcpy(To, From, static_cast<std::size_t>(Width));
+    } else if (Width >= 8) {
+        for (int At = 0; At + 8 < Width; At += 8)
+            std::memcpy(To + At, From + At, 8);
+        std::memcpy(To + Width - 8, From + Width - 8, 8);
+    } else if (Width >= 4) {
+        std::memcpy(To, From, 4);
+        std::memcpy(To + Width - 4, From + Width - 4, 4);
+    } else {
+        To[0] = From[0];
+        To[Width / 2] = From[Width / 2];
+        To[Width - 1] = From[Width - 1];
+    }
+}
+
+// Takes the whole image as one row: there is no next row.
+class TWholeImage final : public TGIFRowStore {
+public:
+    std::uint8_t* StoreRow() override { return nullptr; }
+};
+
 // Interlaced rows come in four passes: first row and step of each.
 constexpr std::array<int, 4> PassFirstRow = {0, 4, 2, 1};
 constexpr std::array<int, 4> PassStep = {8, 8, 4, 2};
@@ -229,10 +266,37 @@ void TGIFDecoder::MakeFrame() {
 
 void TGIFDecoder::DecodeImageData() {
     TGIFDecodeState& S = State;
+    const int Width = S.ImageDescriptor.ImageWidth;
+    const int Height = S.ImageDescriptor.ImageHeight;
     S.CurrentRow = 0;
     S.RowsDone = 0;
-    Pos = LZW.Decode(In, Pos, S.ImageDescriptor.ImageWidth, S.ImageDescriptor.ImageHeight,
-                     S.RowBuffer, *this);
+    if (!DecodedWhole(Width, Height)) {
+        Pos = LZW.Decode(In, Pos, Width, Height, S.RowBuffer, *this);
+        ClearUnfinishedRows();
+        return;
+    }
+    // The run after the rows (PrepareBitmapHeader) holds the rows in the order they come.
+    const std::int64_t Stride = BitmapRowBytes(Width);
+    const std::int64_t ImageSize = BitmapPixelOffset + Stride * Height;
+    std::uint8_t* const Pixels = S.BitmapStream.Memory() + BitmapPixelOffset;
+    const std::uint8_t* const Run = Pixels + Stride * Height;
+    TWholeImage Whole;
+    Pos = LZW.Decode(In, Pos, Width * Height, 1, Pixels + Stride * Height, Whole);
+    const int Complete = LZW.PixelsInLastRow() / Width;
+    if (!S.Interlaced) {
+        for (int Row = 0; Row < Complete; ++Row)
+            CopyRow(Pixels + static_cast<std::int64_t>(Height - 1 - Row) * Stride,
+                    Run + static_cast<std::int64_t>(Row) * Width, Width);
+        S.RowsDone = S.CurrentRow = Complete;
+    } else {
+        for (int Row = 0; Row < Complete; ++Row) {
+            CopyRow(Pixels + static_cast<std::int64_t>(Height - 1 - S.CurrentRow) * Stride,
+                    Run + static_cast<std::int64_t>(Row) * Width, Width);
+            ++S.RowsDone;
+            AdvanceRow();
+        }
+    }
+    S.BitmapStream.SetSize(ImageSize);
     ClearUnfinishedRows();
 }
 
@@ -309,7 +373,9 @@ void TGIFDecoder::PrepareBitmapHeader() {
     S.BitmapHeader.Height = Height;
 
     S.BitmapStream.Clear();
-    S.BitmapStream.SetSize(BitmapPixelOffset + BitmapRowBytes(Width) * Height);
+    // A small image's rows are decoded into a run of its pixels after its BMP rows first.
+    S.BitmapStream.SetSize(BitmapPixelOffset + BitmapRowBytes(Width) * Height +
+                           (DecodedWhole(Width, Height) ? std::int64_t{Width} * Height : 0));
     S.RowBuffer = S.BitmapStream.Memory() + BitmapPixelOffset +
                   static_cast<std::int64_t>(Height - 1) * BitmapRowBytes(Width);
 }

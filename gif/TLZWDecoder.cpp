@@ -337,10 +337,15 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         return Output(Code, Length[Code], OldFirst);
     };
 
+    auto Finish = [&]() {
+        LastRowPixels = Width - static_cast<int>(RowEnd - Out);
+        return SkipSubBlocks();
+    };
+
     unsigned Code = ReadCode();
     if (Code != Clear && Code != End) {
         if (!Restart(Code))
-            return SkipSubBlocks();
+            return Finish();
         Code = ReadCode();
     }
     for (;;) {
@@ -396,5 +401,5 @@ std::size_t TLZWDecoder::Decode(std::span<const std::uint8_t> Data, std::size_t 
         }
         Code = ReadCode();
     }
-    return SkipSubBlocks();
+    return Finish();
 }

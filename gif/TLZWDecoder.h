@@ -31,6 +31,9 @@ public:
     // Every row lies within 2 GiB of FirstRow.
     std::size_t Decode(std::span<const std::uint8_t> Data, std::size_t Pos, int Width, int Height,
                        std::uint8_t* FirstRow, TGIFRowStore& Rows);
+    // How many pixels of the last row given (FirstRow, or the last one Rows gave) the last
+    // Decode wrote before it stopped; Width when the row was full.
+    int PixelsInLastRow() const { return LastRowPixels; }
 
 private:
     void StartCodeStream(std::span<const std::uint8_t> Data, std::size_t& Pos);
@@ -67,6 +70,7 @@ private:
     std::int32_t BitsLeft = 0;
     std::uint64_t CurrentBits = 0;
     std::uint16_t NextCode = 0;
+    int LastRowPixels = 0;
 
     // The data bytes of the sub-blocks read so far and not yet taken into CurrentBits:
     // SubBlock[BlockPos] up to SubBlock[BlockEnd], followed by 8 zero bytes so that the bits

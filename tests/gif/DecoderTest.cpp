@@ -500,6 +500,75 @@ TMemoryStream BitmapImageOf(const TBytes& File) {
     return Sink.Images.empty() ? TMemoryStream() : std::move(Sink.Images.front());
 }
 
+// One file of frames of many sizes in turn: small ones (decoded whole, then copied into their
+// rows), among them one at the largest size decoded so and narrow ones of 1 to 9 pixels whose
+// strings run across many rows, and larger ones decoded row by row, so that the frames
+// switch between the two ways and the BMP image's memory goes from one to the other (the
+// limit is on the BMP rows: a column of 8192 rows of 1 pixel is decoded whole, one of 8193
+// row by row). Each
+// BMP image must be exactly its header, table and rows: its size, every pixel bottom row
+// first and zeros in every row's padding.
+TEST(FramesOfManySizes, EachBitmapImageHoldsItsPixelsAlone) {
+    const std::vector<TRoundTrip> Sizes = {{5, 28},   {333, 16},  {8, 4096}, {3, 7},     {8, 4097},
+                                           {1, 300},  {181, 181}, {2, 9},    {200, 200}, {9, 70},
+                                           {6, 5462}, {7, 13},    {1, 8192}, {1, 8193},  {4, 1}};
+    std::vector<TBytes> Pixels;
+    TBytes File = Concat({GifBytes::Header(400, 4097, 0x87), GifBytes::ColorTable(256)});
+    for (std::size_t I = 0; I < Sizes.size(); ++I) {
+        const auto [Width, Height] = Sizes[I];
+        TBytes Frame = MixedPixels(Width * Height + static_cast<int>(I));
+        Frame.erase(Frame.begin(), Frame.begin() + static_cast<std::ptrdiff_t>(I));
+        File = Concat({File, GifBytes::ImageDescriptor(Width, Height, 0),
+                       GifBytes::CodedImageData(8, LzwCodes(Frame, 8))});
+        Pixels.push_back(std::move(Frame));
+    }
+    File = Concat({File, TrailerByte});
+    TGIFDecoder Decoder;
+    TBitmapImages Sink;
+    Decoder.DecodeGIF(File, Sink);
+    ASSERT_EQ(Sink.Images.size(), Sizes.size());
+    for (std::size_t I = 0; I < Sizes.size(); ++I) {
+        const auto [Width, Height] = Sizes[I];
+        const int Stride = (Width + 3) & ~3;
+        TBytes Expected(static_cast<std::size_t>(Stride * Height), 0);
+        for (int Row = 0; Row < Height; ++Row)
+            std::copy_n(Pixels[I].begin() + Row * Width, Width,
+                        Expected.begin() + (Height - 1 - Row) * Stride);
+        const TMemoryStream& Bmp = Sink.Images[I];
+        ASSERT_EQ(Bmp.Size(), 1078 + Stride * Height) << Width << "x" << Height;
+        EXPECT_EQ(U32At(Bmp, 2), static_cast<std::uint32_t>(Bmp.Size()));
+        EXPECT_EQ(TBytes(Bmp.Memory() + 1078, Bmp.Memory() + Bmp.Size()), Expected)
+            << Width << "x" << Height;
+    }
+}
+
+// Data that ends in the middle of a row leaves the rows it completed and index 0 in all the
+// others, also in an image decoded whole, whose pixels go through a run after its rows. A
+// full image of index 7 comes first, so that the memory holds no zeros of its own.
+TEST(FramesOfManySizes, CutImageKeepsItsCompletedRows) {
+    for (const auto [Width, Height] : {TRoundTrip{5, 9}, TRoundTrip{1, 40}, TRoundTrip{64, 3}}) {
+        for (const int Done : {0, 1, Height - 1}) {
+            TBytes FilePixels(static_cast<std::size_t>(Done * Width));
+            for (std::size_t I = 0; I < FilePixels.size(); ++I)
+                FilePixels[I] = static_cast<std::uint8_t>(1 + I % 5);
+            FilePixels.push_back(99); // the start of one more row, or a whole row of width 1
+            auto GIF =
+                LoadGIF(Concat({GifBytes::Header(Width, Height, 0x87), GifBytes::ColorTable(256),
+                                GifBytes::ImageDescriptor(Width, Height, 0),
+                                GifBytes::LiteralImageData(TBytes(Width * Height, 7), 8),
+                                GifBytes::ImageDescriptor(Width, Height, 0),
+                                GifBytes::LiteralImageData(FilePixels, 8), TrailerByte}));
+            ASSERT_FALSE(Decode(*GIF));
+            ASSERT_EQ(GIF->FrameCount(), 2);
+            TBytes Expected(static_cast<std::size_t>(Width * Height), 0);
+            const std::size_t Kept = Width == 1 ? FilePixels.size() : FilePixels.size() - 1;
+            std::copy_n(FilePixels.begin(), Kept, Expected.begin());
+            EXPECT_EQ(FrameIndices(*GIF->Frame(1)), Expected)
+                << Width << "x" << Height << ", " << Done << " rows complete";
+        }
+    }
+}
+
 TEST(BitmapImage, HeaderFieldsAndBottomUpRows) {
     // 3 x 2 image: top row 1 2 3, bottom row 4 5 6; table entry i = (i, 2i, 3i).
     const TMemoryStream Bmp = BitmapImageOf(SimpleGIF(3, 2, {1, 2, 3, 4, 5, 6}));
