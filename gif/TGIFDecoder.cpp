@@ -6,6 +6,7 @@
 #include "gif/EGifException.h"
 #include "gif/TGIFFrameSink.h"
 #include "platform/ByteOrder.h"
+#include "platform/ShortCopy.h"
 
 #include <algorithm>
 #include <array>
@@ -45,25 +46,6 @@ constexpr std::int64_t WholeImageBytes = 32 * 1024;
 
 bool DecodedWhole(int Width, int Height) {
     return ((std::int64_t{Width} + 3) & ~3) * Height <= WholeImageBytes;
-}
-
-// Copies a row of Width pixels, in pieces of 8 (or 4) bytes, the last one ending with the
-// row: a call to memcpy per row costs more than a narrow row's pixels.
-void CopyRow(std::uint8_t* To, const std::uint8_t* From, int Width) {
-    if (Width >= 64) {
-        std::memcpy(To, From, static_cast<std::size_t>(Width));
-    } else if (Width >= 8) {
-        for (int At = 0; At + 8 < Width; At += 8)
-            std::memcpy(To + At, From + At, 8);
-        std::memcpy(To + Width - 8, From + Width - 8, 8);
-    } else if (Width >= 4) {
-        std::memcpy(To, From, 4);
-        std::memcpy(To + Width - 4, From + Width - 4, 4);
-    } else {
-        To[0] = From[0];
-        To[Width / 2] = From[Width / 2];
-        To[Width - 1] = From[Width - 1];
-    }
 }
 
 // Takes the whole image as one row: there is no next row.
@@ -279,22 +261,15 @@ void TGIFDecoder::DecodeImageData() {
     const std::int64_t Stride = BitmapRowBytes(Width);
     const std::int64_t ImageSize = BitmapPixelOffset + Stride * Height;
     std::uint8_t* const Pixels = S.BitmapStream.Memory() + BitmapPixelOffset;
-    const std::uint8_t* const Run = Pixels + Stride * Height;
+    std::uint8_t* const Run = Pixels + Stride * Height;
     TWholeImage Whole;
-    Pos = LZW.Decode(In, Pos, Width * Height, 1, Pixels + Stride * Height, Whole);
+    Pos = LZW.Decode(In, Pos, Width * Height, 1, Run, Whole);
     const int Complete = LZW.PixelsInLastRow() / Width;
-    if (!S.Interlaced) {
-        for (int Row = 0; Row < Complete; ++Row)
-            CopyRow(Pixels + static_cast<std::int64_t>(Height - 1 - Row) * Stride,
-                    Run + static_cast<std::int64_t>(Row) * Width, Width);
-        S.RowsDone = S.CurrentRow = Complete;
-    } else {
-        for (int Row = 0; Row < Complete; ++Row) {
-            CopyRow(Pixels + static_cast<std::int64_t>(Height - 1 - S.CurrentRow) * Stride,
-                    Run + static_cast<std::int64_t>(Row) * Width, Width);
-            ++S.RowsDone;
-            AdvanceRow();
-        }
+    for (int Row = 0; Row < Complete; ++Row) {
+        CopyShort(Pixels + static_cast<std::int64_t>(Height - 1 - S.CurrentRow) * Stride,
+                  Run + static_cast<std::int64_t>(Row) * Width, static_cast<std::size_t>(Width));
+        ++S.RowsDone;
+        AdvanceRow();
     }
     S.BitmapStream.SetSize(ImageSize);
     ClearUnfinishedRows();

@@ -1,6 +1,7 @@
 #include "platform/BmpReader.h"
 
 #include "platform/ByteOrder.h"
+#include "platform/ShortCopy.h"
 
 #include <algorithm>
 #include <array>
@@ -106,26 +107,6 @@ std::shared_ptr<const TPixels::TColorTable> ColourTable(std::span<const std::uin
     return last;
 }
 
-// A row of 4 to 32 bytes (a multiple of 4) as one or two fixed-size copies that may overlap,
-// a longer one by memcpy: in a narrow frame a call per row costs more than its pixels.
-void CopyRow(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes) {
-    const auto copy = [&](std::size_t at, auto chunk) {
-        std::memcpy(&chunk, from + at, sizeof chunk);
-        std::memcpy(to + at, &chunk, sizeof chunk);
-    };
-    if (bytes > 32) {
-        std::memcpy(to, from, bytes);
-    } else if (bytes >= 16) {
-        copy(0, std::array<std::uint8_t, 16>{});
-        copy(bytes - 16, std::array<std::uint8_t, 16>{});
-    } else if (bytes >= 8) {
-        copy(0, std::uint64_t{});
-        copy(bytes - 8, std::uint64_t{});
-    } else {
-        copy(0, std::uint32_t{});
-    }
-}
-
 } // namespace
 
 std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
@@ -148,7 +129,7 @@ std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
             bmp->stride * static_cast<std::size_t>(bmp->bottomUp ? height - 1 - y : y);
         std::uint8_t* line = image->Row(static_cast<int>(y));
         if (bmp->bits == 8) {
-            CopyRow(line, source, bmp->stride); // the rows' padding too: same stride
+            CopyShort(line, source, bmp->stride); // the rows' padding too: same stride
         } else {
             auto* pixels = reinterpret_cast<std::uint32_t*>(line);
             for (std::int32_t x = 0; x < width; ++x, source += 3) {

@@ -29,6 +29,18 @@ void ControlContainer::ShowControls(bool showing) {
     }
 }
 
-POINT OriginIn(const ChildHost& host) {
-    return host.Container != nullptr ? host.Container->ClientOrigin() : POINT{0, 0};
+TControlPeer::TControlPeer(ControlContainer* container) : container_(container) {
+    if (container_ != nullptr) {
+        container_->Add(*this);
+    }
+}
+
+TControlPeer::~TControlPeer() {
+    if (container_ != nullptr) {
+        container_->Remove(*this);
+    }
+}
+
+POINT TControlPeer::Origin() const {
+    return container_ != nullptr ? container_->ClientOrigin() : POINT{0, 0};
 }

@@ -25,8 +25,9 @@ struct ChildHost {
 // WindowControlPeer); a graphic control's peer is painted by its parent (GraphicControlPeer).
 class TControlPeer {
 public:
-    virtual ~TControlPeer() = default;
-    TControlPeer() = default;
+    // A control inside a panel is one of the panel's controls while it lives.
+    explicit TControlPeer(ControlContainer* container = nullptr);
+    virtual ~TControlPeer();
     TControlPeer(const TControlPeer&) = delete;
     TControlPeer& operator=(const TControlPeer&) = delete;
 
@@ -37,7 +38,7 @@ public:
     virtual RECT Bounds() const = 0;
     virtual void SetBounds(const RECT& bounds) = 0;
     // Where the parent's client area starts in that window: (0, 0) but inside a panel.
-    virtual POINT Origin() const { return {0, 0}; }
+    POINT Origin() const;
     // The control's own visibility, whether or not the panel around it shows.
     virtual bool Visible() const = 0;
     virtual void SetVisible(bool visible) = 0;
@@ -55,7 +56,12 @@ public:
     // Only windowed controls hold others.
     virtual ChildHost Host() { return {}; }
 
+protected:
+    // The panel the control lies in, if any.
+    ControlContainer* Container() const { return container_; }
+
 private:
+    ControlContainer* container_;
     std::string hint_;
 };
 
@@ -83,9 +89,6 @@ protected:
 private:
     std::vector<TControlPeer*> controls_;
 };
-
-// The origin of a host's controls in its window.
-POINT OriginIn(const ChildHost& host);
 
 // The system's pointer for a design cursor.
 HCURSOR CursorFor(TCursor cursor);

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-GraphicControlPeer::GraphicControlPeer(const ChildHost& parent, int depth) : parent_(parent) {
+GraphicControlPeer::GraphicControlPeer(const ChildHost& parent, int depth)
+    : TControlPeer(parent.Container), parent_(parent) {
     if (parent_.Container != nullptr) {
         SetDepth(parent_.Container->ControlsDepth());
         GraphicPeer::SetContainerShowing(parent_.Container->ControlsShowing());
-        parent_.Container->Add(*this);
     }
     SetDepth(std::max(Depth(), depth));
     if (parent_.Layer != nullptr) {
@@ -19,17 +19,10 @@ GraphicControlPeer::GraphicControlPeer(const ChildHost& parent, int depth) : par
 }
 
 GraphicControlPeer::~GraphicControlPeer() {
-    if (parent_.Container != nullptr) {
-        parent_.Container->Remove(*this);
-    }
     if (parent_.Layer != nullptr) {
         Invalidate();
         parent_.Layer->Remove(*this);
     }
-}
-
-POINT GraphicControlPeer::Origin() const {
-    return OriginIn(parent_);
 }
 
 RECT GraphicControlPeer::HintArea() const {

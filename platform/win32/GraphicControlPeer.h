@@ -14,7 +14,6 @@ public:
 
     RECT Bounds() const override { return GraphicPeer::Bounds(); }
     void SetBounds(const RECT& bounds) override;
-    POINT Origin() const override;
     bool Visible() const override { return GraphicPeer::Visible(); }
     void SetVisible(bool visible) override;
     void SetContainerShowing(bool showing) override;

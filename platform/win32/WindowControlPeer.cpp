@@ -6,17 +6,11 @@
 
 // The window procedure is replaced in the classic way (GWLP_WNDPROC), which needs nothing of
 // the common controls, so that their library is loaded only when the hints are made.
-WindowControlPeer::WindowControlPeer(const ChildHost& parent) : parent_(parent) {
-    if (parent_.Container != nullptr) {
-        parent_.Container->Add(*this);
-        containerShowing_ = parent_.Container->ControlsShowing();
-    }
-}
+WindowControlPeer::WindowControlPeer(const ChildHost& parent)
+    : TControlPeer(parent.Container), parent_(parent),
+      containerShowing_(parent.Container == nullptr || parent.Container->ControlsShowing()) {}
 
 WindowControlPeer::~WindowControlPeer() {
-    if (parent_.Container != nullptr) {
-        parent_.Container->Remove(*this);
-    }
     HWND window = Handle();
     if (window != nullptr && ::IsWindow(window) &&
         ::GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SubclassProc)) {
@@ -72,10 +66,6 @@ void WindowControlPeer::SetBounds(const RECT& bounds) {
     bounds_ = bounds;
     ::MoveWindow(Handle(), bounds.left, bounds.top, bounds.right - bounds.left,
                  bounds.bottom - bounds.top, TRUE);
-}
-
-POINT WindowControlPeer::Origin() const {
-    return OriginIn(parent_);
 }
 
 bool WindowControlPeer::Visible() const {

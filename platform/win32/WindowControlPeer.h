@@ -12,7 +12,6 @@ public:
 
     RECT Bounds() const override { return bounds_; }
     void SetBounds(const RECT& bounds) override;
-    POINT Origin() const override;
     bool Visible() const override;
     // Hiding the control that holds the focus leaves the focus on the form's window.
     void SetVisible(bool visible) override;
