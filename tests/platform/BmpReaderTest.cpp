@@ -82,12 +82,14 @@ TEST(BmpReaderTest, ReadsThePlainKindsAsQtDoes) {
         {6, -2, 8},
         {4, 3, 8, 2},
         {7, 2, 8, 256},
-        // 8-bit rows of 12, 16, 24, 32 and 36 bytes: copied in one or two pieces, or whole.
+        // 8-bit rows of 12, 16, 24, 32, 36 and 68 bytes: copied in overlapping pieces of 8 or
+        // 16 bytes, or whole.
         {12, 3, 8},
         {13, 3, 8},
         {21, -2, 8},
         {29, 2, 8},
         {33, 2, 8},
+        {65, 2, 8},
     };
     for (const BmpShape& shape : shapes) {
         SCOPED_TRACE(std::to_string(shape.Width) + "x" + std::to_string(shape.Height) + "x" +
