@@ -107,6 +107,40 @@ std::shared_ptr<const TPixels::TColorTable> ColourTable(std::span<const std::uin
     return last;
 }
 
+// Moves `height` rows of `stride` bytes from `from` down to `to` (fewer than 4 bytes lower,
+// so that each row's new place overlaps the end of the row before it) and turns their order
+// round, in one pass over the memory: row pairs from the outside in, each pair read whole
+// into `two` (room for two rows) before either is written. Writing the lower row of a pair
+// overwrites the last bytes of the row above it, still to come; they are kept aside and put
+// back.
+void MoveRowsUpsideDown(std::uint8_t* to, const std::uint8_t* from, std::size_t stride,
+                        std::size_t height, std::uint8_t* two) {
+    const auto shift = static_cast<std::size_t>(from - to);
+    std::array<std::uint8_t, 3> kept{};
+    const auto read = [&](std::uint8_t* into, std::size_t row, bool overwritten) {
+        std::memcpy(into, from + row * stride, stride);
+        if (overwritten) {
+            std::memcpy(into + stride - shift, kept.data(), shift);
+        }
+    };
+    for (std::size_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        read(two, top, false);
+        read(two + stride, bottom, top > 0);
+        std::memcpy(kept.data(), from + bottom * stride - shift, shift);
+        std::memcpy(to + top * stride, two + stride, stride);
+        std::memcpy(to + bottom * stride, two, stride);
+    }
+    if (height % 2 == 1) {
+        const std::size_t middle = height / 2;
+        if (middle == 0) {
+            std::memmove(to, from, stride);
+        } else {
+            read(two, middle, true);
+            std::memcpy(to + middle * stride, two, stride);
+        }
+    }
+}
+
 } // namespace
 
 std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
@@ -149,19 +183,20 @@ std::shared_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream) {
         return nullptr;
     }
     auto table = ColourTable(bytes, *bmp);
-    TMemoryStream::TBuffer buffer = stream.TakeBytes();
-    // The rows go 4-byte aligned and top row first: move them down to the aligned offset
-    // below the file's, then swap them end for end, all within the buffer.
-    std::uint8_t* const data = buffer.data();
     const std::size_t rowsAt = bmp->pixelsAt & ~std::size_t{3};
     const std::size_t stride = bmp->stride;
     const auto height = static_cast<std::size_t>(bmp->height);
-    std::memmove(data + rowsAt, data + bmp->pixelsAt, stride * height);
+    // Room for two rows, asked for before the stream gives up its bytes.
+    std::unique_ptr<std::uint8_t[]> rows;
+    if (bmp->bottomUp && height > 1) {
+        rows = std::make_unique_for_overwrite<std::uint8_t[]>(2 * stride);
+    }
+    TMemoryStream::TBuffer buffer = stream.TakeBytes();
+    std::uint8_t* const data = buffer.data();
     if (bmp->bottomUp) {
-        for (std::size_t y = 0; y < height / 2; ++y) {
-            std::uint8_t* top = data + rowsAt + y * stride;
-            std::swap_ranges(top, top + stride, data + rowsAt + (height - 1 - y) * stride);
-        }
+        MoveRowsUpsideDown(data + rowsAt, data + bmp->pixelsAt, stride, height, rows.get());
+    } else {
+        std::memmove(data + rowsAt, data + bmp->pixelsAt, stride * height);
     }
     auto image = std::make_shared<TPixels>(std::move(buffer), rowsAt, bmp->width,
                                            static_cast<int>(height), stride);

@@ -141,6 +141,26 @@ TEST(BmpReaderTest, SharesTheColourTableOfTheFileReadJustBefore) {
     EXPECT_EQ(*again, *table);
 }
 
+// Pixels that take over a file's memory are those a copy gives. Their rows move down to an
+// aligned place and turn round within that memory, each overlapping the one before: every
+// height, odd and even, and rows whose last bytes are pixels must come out whole.
+TEST(BmpReaderTest, PixelsThatTakeOverTheFilesMemoryAreThoseOfACopy) {
+    for (const int height : {1, 2, 3, 4, 5, 8, -3}) {
+        for (const int width : {1, 4, 13, 64, 301}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            const Bytes file = MakeBmp({width, height, 8});
+            const QImage copied = ImageOf(ReadPlainBmp(file));
+            TMemoryStream stream;
+            stream.Write(file.data(), static_cast<std::int64_t>(file.size()));
+            const auto adopted = AdoptPlainBmp(stream);
+            ASSERT_NE(adopted, nullptr);
+            EXPECT_EQ(stream.Size(), 0) << "the stream has given up its bytes";
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(adopted->Bytes()) % 4, 0u);
+            EXPECT_EQ(ImageOf(adopted), copied);
+        }
+    }
+}
+
 Bytes Patched(Bytes file, int at, std::uint32_t value, int width) {
     std::memcpy(&file[static_cast<std::size_t>(at)], &value, static_cast<std::size_t>(width));
     return file;
