@@ -58,6 +58,21 @@ public:
 constexpr std::array<int, 4> PassFirstRow = {0, 4, 2, 1};
 constexpr std::array<int, 4> PassStep = {8, 8, 4, 2};
 
+// Moves Row (in Pass, when interlaced) to the next row in an image's order; Height or beyond
+// once there is none.
+void StepRow(std::int32_t& Row, std::uint8_t& Pass, int Height, bool Interlaced) {
+    ++Row;
+    if (Interlaced) {
+        Row += PassStep[Pass] - 1;
+        // A pass whose first row lies beyond the image is skipped; after the last pass
+        // none begins again.
+        while (Row >= Height && Pass < 3) {
+            ++Pass;
+            Row = PassFirstRow[Pass];
+        }
+    }
+}
+
 // Writes a little-endian field and moves past it.
 void PutU16(std::uint8_t*& P, std::uint16_t V) {
     WriteLE16(P, V);
@@ -265,12 +280,19 @@ void TGIFDecoder::DecodeImageData() {
     TWholeImage Whole;
     Pos = LZW.Decode(In, Pos, Width * Height, 1, Run, Whole);
     const int Complete = LZW.PixelsInLastRow() / Width;
-    for (int Row = 0; Row < Complete; ++Row) {
-        CopyShort(Pixels + static_cast<std::int64_t>(Height - 1 - S.CurrentRow) * Stride,
-                  Run + static_cast<std::int64_t>(Row) * Width, static_cast<std::size_t>(Width));
-        ++S.RowsDone;
-        AdvanceRow();
+    // On locals: the rows of a small image are a few bytes each, and the state would be
+    // read again after every row written.
+    const bool Interlaced = S.Interlaced;
+    int Row = 0;
+    std::uint8_t Pass = 0;
+    for (int Done = 0; Done < Complete; ++Done) {
+        CopyShort(Pixels + static_cast<std::int64_t>(Height - 1 - Row) * Stride,
+                  Run + static_cast<std::int64_t>(Done) * Width, static_cast<std::size_t>(Width));
+        StepRow(Row, Pass, Height, Interlaced);
     }
+    S.RowsDone = Complete;
+    S.CurrentRow = Row;
+    S.InterlacePass = Pass;
     S.BitmapStream.SetSize(ImageSize);
     ClearUnfinishedRows();
 }
@@ -308,18 +330,8 @@ void TGIFDecoder::ClearUnfinishedRows() {
 // Moves CurrentRow to the next row in the image's order; false once there is none.
 bool TGIFDecoder::AdvanceRow() {
     TGIFDecodeState& S = State;
-    const int Height = S.ImageDescriptor.ImageHeight;
-    ++S.CurrentRow;
-    if (S.Interlaced) {
-        S.CurrentRow += PassStep[S.InterlacePass] - 1;
-        // A pass whose first row lies beyond the image is skipped; after the last pass
-        // none begins again.
-        while (S.CurrentRow >= Height && S.InterlacePass < 3) {
-            ++S.InterlacePass;
-            S.CurrentRow = PassFirstRow[S.InterlacePass];
-        }
-    }
-    return S.CurrentRow < Height;
+    StepRow(S.CurrentRow, S.InterlacePass, S.ImageDescriptor.ImageHeight, S.Interlaced);
+    return S.CurrentRow < S.ImageDescriptor.ImageHeight;
 }
 
 // Counts the completed row and moves RowBuffer to the place of the next one; none once
