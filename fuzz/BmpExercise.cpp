@@ -31,6 +31,18 @@ void ExerciseBMP(const std::uint8_t* Bytes, std::size_t Size) {
             std::abort();
     }
 
+    // Pixels that take over a memory stream's bytes (rows moved and turned round in place)
+    // must be those the copying reader makes of the same file.
+    {
+        TMemoryStream Stream = StreamOf(Bytes, Size);
+        if (std::shared_ptr<TPixels> Adopted = AdoptPlainBmp(Stream)) {
+            const std::shared_ptr<TPixels> Copied =
+                ReadPlainBmp(std::span<const std::uint8_t>(Bytes, Size));
+            if (!Copied || ImageOf(std::move(Adopted)) != ImageOf(Copied))
+                std::abort();
+        }
+    }
+
     TBitmap Bitmap;
     {
         TMemoryStream Stream = StreamOf(Bytes, Size);
