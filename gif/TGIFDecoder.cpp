@@ -283,7 +283,7 @@ void TGIFDecoder::DecodeImageData() {
     // On locals: the rows of a small image are a few bytes each, and the state would be
     // read again after every row written.
     const bool Interlaced = S.Interlaced;
-    int Row = 0;
+    std::int32_t Row = 0;
     std::uint8_t Pass = 0;
     for (int Done = 0; Done < Complete; ++Done) {
         CopyShort(Pixels + static_cast<std::int64_t>(Height - 1 - Row) * Stride,
