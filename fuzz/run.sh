@@ -37,6 +37,20 @@ stored_form() {
     cat "$file"
 }
 
+# Little-endian fields, and an 8-bit BMP file of WIDTH x HEIGHT (negative: rows top down)
+# with a 256-colour table, whose size field is its size: the kind whose memory a frame's
+# bitmap takes over.
+le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
+le32() { le16 $(($1 & 65535)) && le16 $(($1 >> 16 & 65535)); }
+bmp8() {
+    local width=$1 height=$2 rows=${2#-} stride=$((($1 + 3) / 4 * 4)) i k
+    printf 'BM' && le32 $((1078 + stride * rows)) && le32 0 && le32 1078
+    le32 40 && le32 "$width" && le32 $((height & 0xFFFFFFFF)) && le16 1 && le16 8
+    le32 0 && le32 $((stride * rows)) && le32 0 && le32 0 && le32 0 && le32 0
+    for i in $(seq 0 255); do printf "\\x$(printf %02x "$i")\\x$(printf %02x $((255 - i)))\\x00\\x00"; done
+    for ((k = 0; k < stride * rows; ++k)); do printf "\\x$(printf %02x $((k * 7 % 251)))"; done
+}
+
 work=fuzz/corpus-work/$target
 seeds=build/fuzz/seeds/$target
 out=fuzz/out/$target
@@ -60,6 +74,9 @@ if [ -z "$(ls -A "$seeds")" ]; then
         ;;
     bmp)
         copy_seeds bmp "$corpus_dir" resources
+        bmp8 5 3 >"$seeds/8bit-5x3.bmp"
+        bmp8 64 8 >"$seeds/8bit-64x8.bmp"
+        bmp8 3 -4 >"$seeds/8bit-3x4-top-down.bmp"
         ;;
     stored_picture)
         stored_form TJPEGImage resources/homepage-banner.jpg >"$seeds/jpeg.stored"
