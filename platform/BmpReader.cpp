@@ -132,12 +132,8 @@ void MoveRowsUpsideDown(std::uint8_t* to, const std::uint8_t* from, std::size_t 
     }
     if (height % 2 == 1) {
         const std::size_t middle = height / 2;
-        if (middle == 0) {
-            std::memmove(to, from, stride);
-        } else {
-            read(two, middle, true);
-            std::memcpy(to + middle * stride, two, stride);
-        }
+        read(two, middle, middle > 0);
+        std::memcpy(to + middle * stride, two, stride);
     }
 }
 
@@ -188,7 +184,7 @@ std::shared_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream) {
     const auto height = static_cast<std::size_t>(bmp->height);
     // Room for two rows, asked for before the stream gives up its bytes.
     std::unique_ptr<std::uint8_t[]> rows;
-    if (bmp->bottomUp && height > 1) {
+    if (bmp->bottomUp) {
         rows = std::make_unique_for_overwrite<std::uint8_t[]>(2 * stride);
     }
     TMemoryStream::TBuffer buffer = stream.TakeBytes();

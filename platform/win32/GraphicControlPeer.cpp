@@ -9,10 +9,10 @@
 GraphicControlPeer::GraphicControlPeer(const ChildHost& parent, int depth)
     : TControlPeer(parent.Container), parent_(parent) {
     if (parent_.Container != nullptr) {
-        SetDepth(parent_.Container->ControlsDepth());
+        depth = std::max(depth, parent_.Container->ControlsDepth());
         GraphicPeer::SetContainerShowing(parent_.Container->ControlsShowing());
     }
-    SetDepth(std::max(Depth(), depth));
+    SetDepth(depth);
     if (parent_.Layer != nullptr) {
         parent_.Layer->Add(*this);
     }
