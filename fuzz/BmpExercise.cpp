@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -31,16 +32,28 @@ void ExerciseBMP(const std::uint8_t* Bytes, std::size_t Size) {
             std::abort();
     }
 
-    // Pixels that take over a memory stream's bytes (rows moved and turned round in place)
-    // must be those the copying reader makes of the same file.
-    {
-        TMemoryStream Stream = StreamOf(Bytes, Size);
-        if (std::shared_ptr<TPixels> Adopted = AdoptPlainBmp(Stream)) {
-            const std::shared_ptr<TPixels> Copied =
-                ReadPlainBmp(std::span<const std::uint8_t>(Bytes, Size));
-            if (!Copied || ImageOf(std::move(Adopted)) != ImageOf(Copied))
+    // Pixels that take over a memory stream's bytes (the rows left where they lie) must be
+    // those the copying reader makes of the same file. The file goes 0 to 3 bytes into the
+    // stream, so that its rows start on a 4-byte boundary in one of the four; a stream that
+    // keeps its bytes keeps them unchanged.
+    for (std::int64_t Lead = 0; Lead < 4; ++Lead) {
+        TMemoryStream Stream;
+        Stream.SetSize(Lead);
+        Stream.SetPosition(Lead);
+        Stream.Write(Bytes, static_cast<std::int64_t>(Size));
+        Stream.SetPosition(Lead);
+        std::shared_ptr<TPixels> Adopted = AdoptPlainBmp(Stream);
+        if (!Adopted) {
+            if (Stream.Position() != Lead ||
+                Stream.Size() != Lead + static_cast<std::int64_t>(Size) ||
+                (Size > 0 && std::memcmp(Stream.Memory() + Lead, Bytes, Size) != 0))
                 std::abort();
+            continue;
         }
+        const std::shared_ptr<TPixels> Copied =
+            ReadPlainBmp(std::span<const std::uint8_t>(Bytes, Size));
+        if (!Copied || ImageOf(std::move(Adopted)) != ImageOf(Copied))
+            std::abort();
     }
 
     TBitmap Bitmap;

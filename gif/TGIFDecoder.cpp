@@ -30,6 +30,10 @@ constexpr std::int64_t BitmapInfoHeaderSize = 40;
 constexpr std::int64_t BitmapPaletteSize = 256 * 4;
 constexpr std::int64_t BitmapPixelOffset =
     BitmapFileHeaderSize + BitmapInfoHeaderSize + BitmapPaletteSize; // 1078
+// The BMP image starts this far into BitmapStream, so that its pixel rows lie on a 4-byte
+// boundary: the bitmap of a large frame takes them over where they are.
+constexpr std::int64_t BitmapImageAt = 2;
+constexpr std::int64_t BitmapRowsAt = BitmapImageAt + BitmapPixelOffset;
 
 // Limit: an image's BMP pixel rows (width rounded up to 4, times height) may take at most
 // 16 MiB, e.g. 4096 x 4096 pixels. A GIF may declare 65535 x 65535; a larger image is
@@ -256,7 +260,7 @@ void TGIFDecoder::ReadImageBlock() {
 // The BMP image is emptied once its frame exists (a large one's memory is the frame's now);
 // a small one's block stays for the next image.
 void TGIFDecoder::MakeFrame() {
-    State.BitmapStream.SetPosition(0);
+    State.BitmapStream.SetPosition(BitmapImageAt);
     Sink->FrameDecoded(State.BitmapStream);
     State.BitmapStream.Clear();
 }
@@ -274,8 +278,8 @@ void TGIFDecoder::DecodeImageData() {
     }
     // The run after the rows (PrepareBitmapHeader) holds the rows in the order they come.
     const std::int64_t Stride = BitmapRowBytes(Width);
-    const std::int64_t ImageSize = BitmapPixelOffset + Stride * Height;
-    std::uint8_t* const Pixels = S.BitmapStream.Memory() + BitmapPixelOffset;
+    const std::int64_t StreamSize = BitmapRowsAt + Stride * Height;
+    std::uint8_t* const Pixels = S.BitmapStream.Memory() + BitmapRowsAt;
     std::uint8_t* const Run = Pixels + Stride * Height;
     TWholeImage Whole;
     Pos = LZW.Decode(In, Pos, Width * Height, 1, Run, Whole);
@@ -293,7 +297,7 @@ void TGIFDecoder::DecodeImageData() {
     S.RowsDone = Complete;
     S.CurrentRow = Row;
     S.InterlacePass = Pass;
-    S.BitmapStream.SetSize(ImageSize);
+    S.BitmapStream.SetSize(StreamSize);
     ClearUnfinishedRows();
 }
 
@@ -304,7 +308,7 @@ void TGIFDecoder::ClearUnfinishedRows() {
     const int Width = S.ImageDescriptor.ImageWidth;
     const int Height = S.ImageDescriptor.ImageHeight;
     const std::int64_t Stride = BitmapRowBytes(Width);
-    std::uint8_t* const Pixels = S.BitmapStream.Memory() + BitmapPixelOffset;
+    std::uint8_t* const Pixels = S.BitmapStream.Memory() + BitmapRowsAt;
     // The padding (1 to 3 bytes) is the end of each row's last 4-byte word: that word is
     // masked, as a call to memset per row costs more than the row's pixels in a narrow image.
     if (Stride > Width) {
@@ -344,7 +348,7 @@ std::uint8_t* TGIFDecoder::StoreRow() {
     // BMP rows are stored bottom row first.
     const int Height = S.ImageDescriptor.ImageHeight;
     const std::int64_t Stride = BitmapRowBytes(S.ImageDescriptor.ImageWidth);
-    return S.RowBuffer = S.BitmapStream.Memory() + BitmapPixelOffset +
+    return S.RowBuffer = S.BitmapStream.Memory() + BitmapRowsAt +
                          static_cast<std::int64_t>(Height - 1 - S.CurrentRow) * Stride;
 }
 
@@ -361,9 +365,9 @@ void TGIFDecoder::PrepareBitmapHeader() {
 
     S.BitmapStream.Clear();
     // A small image's rows are decoded into a run of its pixels after its BMP rows first.
-    S.BitmapStream.SetSize(BitmapPixelOffset + BitmapRowBytes(Width) * Height +
+    S.BitmapStream.SetSize(BitmapRowsAt + BitmapRowBytes(Width) * Height +
                            (DecodedWhole(Width, Height) ? std::int64_t{Width} * Height : 0));
-    S.RowBuffer = S.BitmapStream.Memory() + BitmapPixelOffset +
+    S.RowBuffer = S.BitmapStream.Memory() + BitmapRowsAt +
                   static_cast<std::int64_t>(Height - 1) * BitmapRowBytes(Width);
 }
 
@@ -379,8 +383,8 @@ void TGIFDecoder::PrepareBitmapHeader() {
 void TGIFDecoder::BuildBitmapImage() {
     TGIFDecodeState& S = State;
     const TBitmapInfoHeader& H = S.BitmapHeader;
-    const auto FileSize = static_cast<std::uint32_t>(S.BitmapStream.Size());
-    std::uint8_t* P = S.BitmapStream.Memory();
+    const auto FileSize = static_cast<std::uint32_t>(S.BitmapStream.Size() - BitmapImageAt);
+    std::uint8_t* P = S.BitmapStream.Memory() + BitmapImageAt;
     *P++ = 'B';
     *P++ = 'M';
     PutU32(P, FileSize);

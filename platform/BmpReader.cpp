@@ -107,36 +107,6 @@ std::shared_ptr<const TPixels::TColorTable> ColourTable(std::span<const std::uin
     return last;
 }
 
-// Moves `height` rows of `stride` bytes from `from` down to `to` (fewer than 4 bytes lower,
-// so that each row's new place overlaps the end of the row before it) and turns their order
-// round, in one pass over the memory: row pairs from the outside in, each pair read whole
-// into `two` (room for two rows) before either is written. Writing the lower row of a pair
-// overwrites the last bytes of the row above it, still to come; they are kept aside and put
-// back.
-void MoveRowsUpsideDown(std::uint8_t* to, const std::uint8_t* from, std::size_t stride,
-                        std::size_t height, std::uint8_t* two) {
-    const auto shift = static_cast<std::size_t>(from - to);
-    std::array<std::uint8_t, 3> kept{};
-    const auto read = [&](std::uint8_t* into, std::size_t row, bool overwritten) {
-        std::memcpy(into, from + row * stride, stride);
-        if (overwritten) {
-            std::memcpy(into + stride - shift, kept.data(), shift);
-        }
-    };
-    for (std::size_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-        read(two, top, false);
-        read(two + stride, bottom, top > 0);
-        std::memcpy(kept.data(), from + bottom * stride - shift, shift);
-        std::memcpy(to + top * stride, two + stride, stride);
-        std::memcpy(to + bottom * stride, two, stride);
-    }
-    if (height % 2 == 1) {
-        const std::size_t middle = height / 2;
-        read(two, middle, middle > 0);
-        std::memcpy(to + middle * stride, two, stride);
-    }
-}
-
 } // namespace
 
 std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
@@ -172,30 +142,21 @@ std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
 }
 
 std::shared_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream) {
-    const std::span<const std::uint8_t> bytes(stream.Memory(),
-                                              static_cast<std::size_t>(stream.Size()));
+    if (stream.Position() > stream.Size()) { // a position is never negative
+        return nullptr;
+    }
+    const auto at = static_cast<std::size_t>(stream.Position());
+    const std::span<const std::uint8_t> bytes(stream.Memory() + at,
+                                              static_cast<std::size_t>(stream.Size()) - at);
     const std::optional<TPlainBmp> bmp = ParsePlainBmp(bytes);
-    if (!bmp || bmp->bits != 8 || U32(bytes, 2) != bytes.size()) {
+    if (!bmp || bmp->bits != 8 || U32(bytes, 2) != bytes.size() ||
+        reinterpret_cast<std::uintptr_t>(bytes.data() + bmp->pixelsAt) % 4 != 0) {
         return nullptr;
     }
     auto table = ColourTable(bytes, *bmp);
-    const std::size_t rowsAt = bmp->pixelsAt & ~std::size_t{3};
-    const std::size_t stride = bmp->stride;
-    const auto height = static_cast<std::size_t>(bmp->height);
-    // Room for two rows, asked for before the stream gives up its bytes.
-    std::unique_ptr<std::uint8_t[]> rows;
-    if (bmp->bottomUp) {
-        rows = std::make_unique_for_overwrite<std::uint8_t[]>(2 * stride);
-    }
-    TMemoryStream::TBuffer buffer = stream.TakeBytes();
-    std::uint8_t* const data = buffer.data();
-    if (bmp->bottomUp) {
-        MoveRowsUpsideDown(data + rowsAt, data + bmp->pixelsAt, stride, height, rows.get());
-    } else {
-        std::memmove(data + rowsAt, data + bmp->pixelsAt, stride * height);
-    }
-    auto image = std::make_shared<TPixels>(std::move(buffer), rowsAt, bmp->width,
-                                           static_cast<int>(height), stride);
+    auto image =
+        std::make_shared<TPixels>(stream.TakeBytes(), at + bmp->pixelsAt, bmp->width,
+                                  static_cast<int>(bmp->height), bmp->stride, bmp->bottomUp);
     image->SetColorTable(std::move(table));
     return image;
 }

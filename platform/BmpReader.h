@@ -17,9 +17,12 @@
 // them and their count.
 std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes);
 
-// The same for an 8-bit file that fills the whole stream, without a second copy of its
-// pixels: they take over the stream's memory (rows moved within it, top row first), and the
-// stream is left empty. None, and the stream untouched, for any other file.
+// The same for an 8-bit file that fills the stream from its position to its end, without a
+// copy of its pixels: they take over the stream's memory, the rows where they lie (bottom row
+// first, as the file has them, unless its height is negative), and the stream is left empty.
+// The rows must start on a 4-byte boundary in memory. None, and the stream untouched, for
+// any other file or place; std::bad_alloc, the stream emptied, when the pixels' own record
+// cannot be allocated.
 std::shared_ptr<TPixels> AdoptPlainBmp(TMemoryStream& stream);
 
 // Defined by the backend: the other kinds of BMP file (other depths, compressed ones) as far

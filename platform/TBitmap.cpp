@@ -237,7 +237,7 @@ void TBitmap::LoadFromMemoryStream(TMemoryStream& Stream) {
     // Below this the 1078 bytes of headers and colour table that come with the stream's
     // memory would cost more than a copy of the pixels.
     constexpr std::int64_t AdoptFrom = 64 * 1024;
-    if (Stream.Position() == 0 && Stream.Size() >= AdoptFrom) {
+    if (Stream.Size() - Stream.Position() >= AdoptFrom) {
         try {
             if (std::shared_ptr<TPixels> Pixels = AdoptPlainBmp(Stream)) {
                 SetPixels(std::move(Pixels));

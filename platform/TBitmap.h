@@ -36,10 +36,10 @@ public:
     // Reads one BMP image (its file header's size says how far) from the stream's position.
     // A sound image that does not fit in memory raises EOutOfMemory.
     void LoadFromStream(TStream& Stream) override;
-    // Reads the BMP image that Stream holds from its start to its end, as LoadFromStream
-    // does. A large 8-bit image takes over the stream's memory for its pixels instead of
-    // copying them, and the stream is left empty; a small one is copied, as a block of its
-    // own costs less than the stream's.
+    // Reads the BMP image that Stream holds from its position to its end, as LoadFromStream
+    // does. A large 8-bit image whose rows start on a 4-byte boundary takes over the
+    // stream's memory for its pixels instead of copying them, and the stream is left empty;
+    // a small one is copied, as a block of its own costs less than the stream's.
     void LoadFromMemoryStream(TMemoryStream& Stream);
     // Writes the image as a BMP image.
     void SaveToStream(TStream& Stream) override;

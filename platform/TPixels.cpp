@@ -21,7 +21,7 @@ const std::shared_ptr<const TPixels::TColorTable>& NoTable() {
 } // namespace
 
 TPixels::TPixels(int Width, int Height, int Bits) : TPixels(Width, Height, Bits, TUnset{}) {
-    std::memset(FRows, 0, FStride * static_cast<std::size_t>(FHeight));
+    std::memset(FTop, 0, FStride * static_cast<std::size_t>(FHeight));
 }
 
 TPixels::TPixels(int Width, int Height, int Bits, TUnset)
@@ -34,13 +34,18 @@ TPixels::TPixels(int Width, int Height, int Bits, TUnset)
         throw std::bad_alloc();
     const std::size_t Size = FStride * static_cast<std::size_t>(Height);
     FBlock.resize(Size); // left unset by the stream's allocator
-    FRows = FBlock.data();
+    FTop = FBlock.data();
+    FStep = static_cast<std::ptrdiff_t>(FStride);
 }
 
 TPixels::TPixels(TMemoryStream::TBuffer Block, std::size_t RowsAt, int Width, int Height,
-                 std::size_t Stride)
-    : FBlock(std::move(Block)), FRows(FBlock.data() + RowsAt), FWidth(Width), FHeight(Height),
-      FBits(8), FStride(Stride), FColorTable(NoTable()), FKey(NewKey()) {}
+                 std::size_t Stride, bool BottomUp)
+    : FBlock(std::move(Block)), FWidth(Width), FHeight(Height), FBits(8), FStride(Stride),
+      FColorTable(NoTable()), FKey(NewKey()) {
+    const auto Step = static_cast<std::ptrdiff_t>(Stride);
+    FTop = FBlock.data() + RowsAt + (BottomUp ? Step * (Height - 1) : 0);
+    FStep = BottomUp ? -Step : Step;
+}
 
 void TPixels::SetColorTable(std::shared_ptr<const TColorTable> Table) {
     FColorTable = Table ? std::move(Table) : NoTable();

@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
-// The pixels of a bitmap: Height rows, top row first, each Stride bytes (a multiple of 4).
+// The pixels of a bitmap: Height rows of Stride bytes each (a multiple of 4), one after the
+// other, the top row first or, in pixels that took over a BMP file's memory, the bottom row
+// first as the file has them.
 // An 8-bit image holds one colour-table index per pixel; a 32-bit image one 0xAARRGGBB word
 // per pixel in the machine's byte order (blue, green, red, alpha in memory), alpha 0xFF for
 // the opaque pictures read here. Once made and handed to a bitmap the pixels do not change,
@@ -21,9 +23,10 @@ public:
     // The same with the pixels left unset, for a reader that writes every row in full.
     struct TUnset {};
     TPixels(int Width, int Height, int Bits, TUnset);
-    // 8-bit rows that lie in Block from RowsAt on (4-byte aligned), taken over as they are.
+    // 8-bit rows that lie in Block from RowsAt on (4-byte aligned), taken over as they are:
+    // the bottom row first where BottomUp.
     TPixels(TMemoryStream::TBuffer Block, std::size_t RowsAt, int Width, int Height,
-            std::size_t Stride);
+            std::size_t Stride, bool BottomUp);
     TPixels(const TPixels&) = delete;
     TPixels& operator=(const TPixels&) = delete;
 
@@ -31,10 +34,12 @@ public:
     int Height() const { return FHeight; }
     int Bits() const { return FBits; }
     std::size_t Stride() const { return FStride; }
-    std::uint8_t* Row(int Y) { return FRows + FStride * static_cast<std::size_t>(Y); }
-    const std::uint8_t* Row(int Y) const { return FRows + FStride * static_cast<std::size_t>(Y); }
-    // The first row; all rows lie one after the other from here.
-    const std::uint8_t* Bytes() const { return FRows; }
+    std::uint8_t* Row(int Y) { return FTop + FStep * static_cast<std::ptrdiff_t>(Y); }
+    const std::uint8_t* Row(int Y) const { return FTop + FStep * static_cast<std::ptrdiff_t>(Y); }
+    // The row at the lowest address: all rows lie one after the other from here, the top
+    // row first unless BottomUp().
+    const std::uint8_t* Bytes() const { return FStep < 0 ? Row(FHeight - 1) : FTop; }
+    bool BottomUp() const { return FStep < 0; }
 
     // The colour table of an 8-bit image (up to 256 entries, 0xAARRGGBB); empty for 32 bits.
     const TColorTable& ColorTable() const { return *FColorTable; }
@@ -50,7 +55,8 @@ public:
 
 private:
     TMemoryStream::TBuffer FBlock;
-    std::uint8_t* FRows = nullptr;
+    std::uint8_t* FTop = nullptr;
+    std::ptrdiff_t FStep = 0; // from a row to the one below it: Stride, or -Stride
     int FWidth = 0;
     int FHeight = 0;
     int FBits = 0;

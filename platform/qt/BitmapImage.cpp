@@ -18,16 +18,26 @@ QImage ImageOf(const std::shared_ptr<const TPixels>& pixels) {
     if (!pixels) {
         return {};
     }
-    auto keep = std::make_unique<std::shared_ptr<const TPixels>>(pixels);
     const bool indexed = pixels->Bits() == 8;
-    QImage image(pixels->Bytes(), pixels->Width(), pixels->Height(),
-                 static_cast<qsizetype>(pixels->Stride()),
-                 indexed ? QImage::Format_Indexed8 : QImage::Format_RGB32, ReleasePixels,
-                 keep.get());
+    const QImage::Format format = indexed ? QImage::Format_Indexed8 : QImage::Format_RGB32;
+    const auto stride = static_cast<qsizetype>(pixels->Stride());
+    QImage image;
+    if (pixels->BottomUp()) {
+        // A QImage has its top row first: these rows, read as they lie, are the picture
+        // upside down, and the image is that turned over (a copy).
+        image = QImage(pixels->Bytes(), pixels->Width(), pixels->Height(), stride, format)
+                    .mirrored(false, true);
+    } else {
+        auto keep = std::make_unique<std::shared_ptr<const TPixels>>(pixels);
+        image = QImage(pixels->Bytes(), pixels->Width(), pixels->Height(), stride, format,
+                       ReleasePixels, keep.get());
+        if (!image.isNull()) {
+            keep.release(); // the image's now, released with its last copy
+        }
+    }
     if (image.isNull()) {
         return {};
     }
-    keep.release(); // the image's now, released with its last copy
     if (indexed) {
         const TPixels::TColorTable& table = pixels->ColorTable();
         image.setColorTable(QList<QRgb>(table.begin(), table.end()));

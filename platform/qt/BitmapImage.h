@@ -11,7 +11,8 @@
 #include <memory>
 
 // The pixels as an image over the same memory, without a copy (Indexed8 with their colour
-// table, or RGB32); the image keeps them alive. A null image for none.
+// table, or RGB32); the image keeps them alive. Pixels kept bottom row first give a copy,
+// as a QImage has its top row first. A null image for none.
 QImage ImageOf(const std::shared_ptr<const TPixels>& pixels);
 // A copy of image's pixels: 8 bits for an indexed image of 8 bits, 32 bits (RGB32) for any
 // other. None for a null image; raises std::bad_alloc.

@@ -6,7 +6,8 @@
 PixelsInfo::PixelsInfo(const TPixels& pixels) : Header{}, Colors{} {
     Header.biSize = sizeof(BITMAPINFOHEADER);
     Header.biWidth = pixels.Width();
-    Header.biHeight = -pixels.Height(); // negative: the top row first
+    // Negative: the top row first; positive: the bottom row first, as a BMP file has them.
+    Header.biHeight = pixels.BottomUp() ? pixels.Height() : -pixels.Height();
     Header.biPlanes = 1;
     Header.biBitCount = static_cast<WORD>(pixels.Bits());
     Header.biCompression = BI_RGB;

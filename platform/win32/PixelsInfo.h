@@ -5,8 +5,9 @@
 
 #include <array>
 
-// The BITMAPINFO that describes a bitmap's pixels to GDI as a top-down DIB: the rows and the
-// colour table of TPixels are laid out as GDI has them, so the pixels are drawn in place.
+// The BITMAPINFO that describes a bitmap's pixels to GDI as a DIB of their row order: the
+// rows and the colour table of TPixels are laid out as GDI has them, so the pixels are drawn
+// in place.
 struct PixelsInfo {
     BITMAPINFOHEADER Header;
     std::array<RGBQUAD, 256> Colors;

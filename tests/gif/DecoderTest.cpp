@@ -482,12 +482,13 @@ std::uint16_t U16At(const TMemoryStream& S, int Offset) {
     return V;
 }
 
-// The BMP images the decoder hands over, copied as they come.
+// The BMP images the decoder hands over (from the stream's position on), copied as they come.
 class TBitmapImages final : public TGIFFrameSink {
 public:
     std::vector<TMemoryStream> Images;
     void FrameDecoded(TMemoryStream& BitmapImage) override {
-        Images.emplace_back().Write(BitmapImage.Memory(), BitmapImage.Size());
+        Images.emplace_back().Write(BitmapImage.Memory() + BitmapImage.Position(),
+                                    BitmapImage.Size() - BitmapImage.Position());
     }
     void DelayRead(TDelay) override {}
 };

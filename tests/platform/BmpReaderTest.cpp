@@ -1,6 +1,7 @@
 // The direct BMP reader gives exactly what Qt's BMP reader gives for the files it takes,
 // and leaves every other file, or one whose parts do not fit, to Qt's reader.
 #include "platform/BmpReader.h"
+#include "platform/ByteOrder.h"
 #include "platform/TBitmap.h"
 #include "platform/TMemoryStream.h"
 #include "platform/qt/BitmapImage.h"
@@ -141,22 +142,37 @@ TEST(BmpReaderTest, SharesTheColourTableOfTheFileReadJustBefore) {
     EXPECT_EQ(*again, *table);
 }
 
-// Pixels that take over a file's memory are those a copy gives. Their rows move down to an
-// aligned place and turn round within that memory, each overlapping the one before: every
-// height, odd and even, and rows whose last bytes are pixels must come out whole.
+// Pixels that take over a file's memory are those a copy gives, its rows left where they
+// lie (bottom row first, or top row first for a negative height). The file may start
+// anywhere in the stream; rows that would not start on a 4-byte boundary leave the stream
+// as it was.
 TEST(BmpReaderTest, PixelsThatTakeOverTheFilesMemoryAreThoseOfACopy) {
-    for (const int height : {1, 2, 3, 4, 5, 8, -3}) {
-        for (const int width : {1, 4, 13, 64, 301}) {
-            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    for (const int height : {1, 2, 3, 8, -3}) {
+        for (const int width : {1, 13, 301}) {
             const Bytes file = MakeBmp({width, height, 8});
             const QImage copied = ImageOf(ReadPlainBmp(file));
-            TMemoryStream stream;
-            stream.Write(file.data(), static_cast<std::int64_t>(file.size()));
-            const auto adopted = AdoptPlainBmp(stream);
-            ASSERT_NE(adopted, nullptr);
-            EXPECT_EQ(stream.Size(), 0) << "the stream has given up its bytes";
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(adopted->Bytes()) % 4, 0u);
-            EXPECT_EQ(ImageOf(adopted), copied);
+            const std::uint32_t rowsAt = ReadLE32(&file[10]);
+            for (const int lead : {0, 1, 2, 3}) {
+                SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " after " +
+                             std::to_string(lead));
+                TMemoryStream stream;
+                stream.SetSize(lead);
+                stream.SetPosition(lead);
+                stream.Write(file.data(), static_cast<std::int64_t>(file.size()));
+                stream.SetPosition(lead);
+                const auto rows = reinterpret_cast<std::uintptr_t>(stream.Memory()) + lead + rowsAt;
+                const auto adopted = AdoptPlainBmp(stream);
+                if (rows % 4 != 0) {
+                    EXPECT_EQ(adopted, nullptr);
+                    EXPECT_EQ(stream.Size(), lead + static_cast<std::int64_t>(file.size()));
+                    EXPECT_EQ(stream.Position(), lead);
+                    continue;
+                }
+                ASSERT_NE(adopted, nullptr);
+                EXPECT_EQ(stream.Size(), 0) << "the stream has given up its bytes";
+                EXPECT_EQ(adopted->BottomUp(), height > 0);
+                EXPECT_EQ(ImageOf(adopted), copied);
+            }
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/TSRGradient.h"
 #include "platform/win32/AnsiText.h"
 #include "platform/win32/FormPeer.h"
+#include "platform/win32/PixelsInfo.h"
 #include "platform/win32/Shortcut.h"
 #include "platform/win32/WindowControlPeer.h"
 
@@ -130,6 +131,57 @@ TEST(GdiHandles, BitmapHandlesShareTheirPixelsUntilDeleted) {
     EXPECT_TRUE(DeleteObject(bitmap));
     EXPECT_EQ(BitmapHandlePixels(bitmap), nullptr);
     EXPECT_EQ(CreateBitmapHandle(nullptr), 0u);
+}
+
+// One column of two 8-bit pixels, red over blue, kept in either row order: GDI draws red on
+// top from both, and a bitmap handle made of them holds red in its top row.
+TEST(GdiHandles, PixelsOfEitherRowOrderAreDrawnTheRightWayUp) {
+    const auto table = std::make_shared<const TPixels::TColorTable>(
+        TPixels::TColorTable{0xFF000000u, 0xFFFF0000u, 0xFF0000FFu});
+    auto topDown = std::make_shared<TPixels>(1, 2, 8);
+    topDown->Row(0)[0] = 1;
+    topDown->Row(1)[0] = 2;
+    TMemoryStream::TBuffer rows(8, 0);
+    rows[0] = 2; // the bottom row first
+    rows[4] = 1;
+    auto bottomUp = std::make_shared<TPixels>(std::move(rows), 0, 1, 2, 4, true);
+    ASSERT_EQ(bottomUp->Row(0)[0], 1);
+    for (const auto& pixels : {topDown, bottomUp}) {
+        SCOPED_TRACE(pixels->BottomUp() ? "bottom row first" : "top row first");
+        pixels->SetColorTable(table);
+        const PixelsInfo info(*pixels);
+        BITMAPINFO target{};
+        target.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        target.bmiHeader.biWidth = 1;
+        target.bmiHeader.biHeight = -2; // top row first
+        target.bmiHeader.biPlanes = 1;
+        target.bmiHeader.biBitCount = 32;
+        target.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP drawn = ::CreateDIBSection(nullptr, &target, DIB_RGB_COLORS, &bits, nullptr, 0);
+        ASSERT_NE(drawn, nullptr);
+        HDC dc = ::CreateCompatibleDC(nullptr);
+        HGDIOBJ before = ::SelectObject(dc, drawn);
+        ::StretchDIBits(dc, 0, 0, 1, 2, 0, 0, 1, 2, pixels->Bytes(), info.Get(), DIB_RGB_COLORS,
+                        SRCCOPY);
+        ::GdiFlush();
+        const auto* drawnRows = static_cast<const std::uint32_t*>(bits);
+        EXPECT_EQ(drawnRows[0] & 0xFFFFFFu, 0xFF0000u) << "red on top";
+        EXPECT_EQ(drawnRows[1] & 0xFFFFFFu, 0x0000FFu);
+        ::SelectObject(dc, before);
+
+        const FaceBitmap handle = CreateBitmapHandle(pixels);
+        ASSERT_NE(handle, 0u);
+        std::uint32_t read[2] = {};
+        EXPECT_EQ(
+            ::GetDIBits(dc, reinterpret_cast<HBITMAP>(handle), 0, 2, read, &target, DIB_RGB_COLORS),
+            2);
+        EXPECT_EQ(read[0] & 0xFFFFFFu, 0xFF0000u) << "red in the handle's top row";
+        EXPECT_EQ(read[1] & 0xFFFFFFu, 0x0000FFu);
+        EXPECT_TRUE(DeleteObject(handle));
+        ::DeleteDC(dc);
+        ::DeleteObject(drawn);
+    }
 }
 
 HWND WindowOf(const TControl& control) {
