@@ -118,8 +118,8 @@ std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
     const std::int64_t height = bmp->height;
     // The file is sound and within the size limit: only the memory can be missing. Every
     // byte of every row is written below.
-    auto image = std::make_shared<TPixels>(width, static_cast<int>(height), bmp->bits == 8 ? 8 : 32,
-                                           TPixels::TUnset{});
+    auto image = TPixels::MakeShared(width, static_cast<int>(height), bmp->bits == 8 ? 8 : 32,
+                                     TPixels::TUnset{});
     if (bmp->bits == 8) {
         image->SetColorTable(ColourTable(bytes, *bmp));
     }

@@ -23,10 +23,22 @@ public:
     // The same with the pixels left unset, for a reader that writes every row in full.
     struct TUnset {};
     TPixels(int Width, int Height, int Bits, TUnset);
+    // Shared pixels as the constructor above makes them, the rows in one allocation with the
+    // record and its count: a small picture's pixels cost one allocation instead of two.
+    static std::shared_ptr<TPixels> MakeShared(int Width, int Height, int Bits, TUnset);
     // 8-bit rows that lie in Block from RowsAt on (4-byte aligned), taken over as they are:
     // the bottom row first where BottomUp.
     TPixels(TMemoryStream::TBuffer Block, std::size_t RowsAt, int Width, int Height,
             std::size_t Stride, bool BottomUp);
+
+private:
+    struct TRowsAt {
+        std::uint8_t* const* Rows;
+    };
+
+public:
+    // For MakeShared: the rows lie at *Rows.Rows, in memory the pixels do not own.
+    TPixels(int Width, int Height, int Bits, TRowsAt Rows);
     TPixels(const TPixels&) = delete;
     TPixels& operator=(const TPixels&) = delete;
 
@@ -54,6 +66,10 @@ public:
     std::unique_ptr<TPixels> Copy(int Width, int Height) const;
 
 private:
+    // Stride of Width pixels of Bits bits and the bytes of Height such rows; raises
+    // std::bad_alloc for a size that cannot be.
+    static std::size_t RowBytes(int Width, int Height, int Bits, std::size_t& Stride);
+
     TMemoryStream::TBuffer FBlock;
     std::uint8_t* FTop = nullptr;
     std::ptrdiff_t FStep = 0; // from a row to the one below it: Stride, or -Stride
