@@ -4,9 +4,9 @@
 #include "gif/TGIFDecoder.h"
 
 #include "gif/EGifException.h"
+#include "gif/ShortCopy.h"
 #include "gif/TGIFFrameSink.h"
 #include "platform/ByteOrder.h"
-#include "platform/ShortCopy.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,6 @@
 #include "platform/BmpReader.h"
 
 #include "platform/ByteOrder.h"
-#include "platform/ShortCopy.h"
 
 #include <algorithm>
 #include <array>
@@ -118,24 +117,25 @@ std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
     const std::int64_t height = bmp->height;
     // The file is sound and within the size limit: only the memory can be missing. Every
     // byte of every row is written below.
-    auto image = TPixels::MakeShared(width, static_cast<int>(height), bmp->bits == 8 ? 8 : 32,
-                                     TPixels::TUnset{});
     if (bmp->bits == 8) {
+        // The rows as they lie in the file, its padding too (same stride): one copy, in
+        // the file's row order.
+        auto image = TPixels::MakeShared(width, static_cast<int>(height), 8, TPixels::TUnset{},
+                                         bmp->bottomUp);
         image->SetColorTable(ColourTable(bytes, *bmp));
+        std::memcpy(image->Row(bmp->bottomUp ? static_cast<int>(height) - 1 : 0),
+                    bytes.data() + bmp->pixelsAt, bmp->stride * static_cast<std::size_t>(height));
+        return image;
     }
+    auto image = TPixels::MakeShared(width, static_cast<int>(height), 32, TPixels::TUnset{});
     for (std::int64_t y = 0; y < height; ++y) {
         const std::uint8_t* source =
             bytes.data() + bmp->pixelsAt +
             bmp->stride * static_cast<std::size_t>(bmp->bottomUp ? height - 1 - y : y);
-        std::uint8_t* line = image->Row(static_cast<int>(y));
-        if (bmp->bits == 8) {
-            CopyShort(line, source, bmp->stride); // the rows' padding too: same stride
-        } else {
-            auto* pixels = reinterpret_cast<std::uint32_t*>(line);
-            for (std::int32_t x = 0; x < width; ++x, source += 3) {
-                pixels[x] = 0xFF000000u | std::uint32_t{source[2]} << 16 |
-                            std::uint32_t{source[1]} << 8 | source[0];
-            }
+        auto* pixels = reinterpret_cast<std::uint32_t*>(image->Row(static_cast<int>(y)));
+        for (std::int32_t x = 0; x < width; ++x, source += 3) {
+            pixels[x] = 0xFF000000u | std::uint32_t{source[2]} << 16 |
+                        std::uint32_t{source[1]} << 8 | source[0];
         }
     }
     return image;

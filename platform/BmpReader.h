@@ -10,7 +10,8 @@
 #include <memory>
 #include <span>
 
-// The pixels of such a file: 32 bits for 24, 8 bits with the file's colour table for 8;
+// The pixels of such a file: 32 bits for 24 (top row first), 8 bits with the file's colour
+// table for 8 (the rows in the file's order: one copy of them all);
 // none for any other kind of file, or for a file whose parts do not fit in its bytes, which
 // are then left to ReadOtherBmp. A file that is sound but whose pixels cannot be allocated
 // raises std::bad_alloc. The pixels come shared, as a bitmap keeps them: one allocation for

@@ -68,15 +68,18 @@ TPixels::TPixels(int Width, int Height, int Bits, TRowsAt Rows)
     : FTop(*Rows.Rows), FWidth(Width), FHeight(Height), FBits(Bits), FColorTable(NoTable()),
       FKey(NewKey()) {
     RowBytes(Width, Height, Bits, FStride);
-    FStep = static_cast<std::ptrdiff_t>(FStride);
+    const auto Step = static_cast<std::ptrdiff_t>(FStride);
+    FTop += Rows.BottomUp ? Step * (Height - 1) : 0;
+    FStep = Rows.BottomUp ? -Step : Step;
 }
 
-std::shared_ptr<TPixels> TPixels::MakeShared(int Width, int Height, int Bits, TUnset) {
+std::shared_ptr<TPixels> TPixels::MakeShared(int Width, int Height, int Bits, TUnset,
+                                             bool BottomUp) {
     std::size_t Stride = 0;
     const std::size_t Bytes = RowBytes(Width, Height, Bits, Stride);
     std::uint8_t* Rows = nullptr;
     return std::allocate_shared<TPixels>(TWithRows<TPixels>(Bytes, &Rows), Width, Height, Bits,
-                                         TRowsAt{&Rows});
+                                         TRowsAt{&Rows, BottomUp});
 }
 
 TPixels::TPixels(TMemoryStream::TBuffer Block, std::size_t RowsAt, int Width, int Height,

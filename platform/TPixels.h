@@ -23,9 +23,11 @@ public:
     // The same with the pixels left unset, for a reader that writes every row in full.
     struct TUnset {};
     TPixels(int Width, int Height, int Bits, TUnset);
-    // Shared pixels as the constructor above makes them, the rows in one allocation with the
-    // record and its count: a small picture's pixels cost one allocation instead of two.
-    static std::shared_ptr<TPixels> MakeShared(int Width, int Height, int Bits, TUnset);
+    // Shared pixels as the constructor above makes them, bottom row first where BottomUp,
+    // the rows in one allocation with the record and its count: a small picture's pixels
+    // cost one allocation instead of two.
+    static std::shared_ptr<TPixels> MakeShared(int Width, int Height, int Bits, TUnset,
+                                               bool BottomUp = false);
     // 8-bit rows that lie in Block from RowsAt on (4-byte aligned), taken over as they are:
     // the bottom row first where BottomUp.
     TPixels(TMemoryStream::TBuffer Block, std::size_t RowsAt, int Width, int Height,
@@ -34,6 +36,7 @@ public:
 private:
     struct TRowsAt {
         std::uint8_t* const* Rows;
+        bool BottomUp;
     };
 
 public:

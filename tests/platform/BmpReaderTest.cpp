@@ -83,8 +83,8 @@ TEST(BmpReaderTest, ReadsThePlainKindsAsQtDoes) {
         {6, -2, 8},
         {4, 3, 8, 2},
         {7, 2, 8, 256},
-        // 8-bit rows of 12, 16, 24, 32, 36 and 68 bytes: copied in overlapping pieces of 8 or
-        // 16 bytes, or whole.
+        // 8-bit rows of 12 to 68 bytes, with 0 to 3 bytes of padding, bottom row first and
+        // top row first.
         {12, 3, 8},
         {13, 3, 8},
         {21, -2, 8},

@@ -1,8 +1,8 @@
 #pragma once
 
-// Copies the few bytes of a short row (a narrow picture's) in one to four fixed-size pieces
-// that may overlap, and a longer one by memcpy: for rows this short a call to memcpy per row
-// costs more than the bytes.
+// Private to gif/. Copies the few bytes of a short row (a narrow picture's) in one to four
+// fixed-size pieces that may overlap, and a longer one by memcpy: for rows this short a call
+// to memcpy per row costs more than the bytes.
 
 #include <array>
 #include <cstddef>
