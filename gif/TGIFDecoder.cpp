@@ -403,5 +403,11 @@ void TGIFDecoder::BuildBitmapImage() {
     PutU32(P, H.ClrUsed);
     PutU32(P, H.ClrImportant);
     const TColorTable& Table = S.UseLocalTable ? S.LocalColorTable : S.GlobalColorTable;
-    std::memcpy(P, Table.data(), Table.size());
+    // In pieces of 64 bytes, which the compiler copies in vector moves: the table as one
+    // copy of fixed size becomes a string instruction, several times slower here.
+    for (std::size_t At = 0; At < Table.size(); At += 64) {
+        std::array<std::uint8_t, 64> Piece;
+        std::memcpy(Piece.data(), Table.data() + At, Piece.size());
+        std::memcpy(P + At, Piece.data(), Piece.size());
+    }
 }
