@@ -17,6 +17,24 @@ using namespace fuzzing;
 
 namespace {
 constexpr std::int64_t MaxRoundTripPixels = 1 << 20;
+
+// The same size, format, colour table and pixels. QImage's own comparison looks every index
+// of an 8-bit image up in its colour table, past the table's end for an index beyond it
+// (which a file may hold), so 8-bit images are compared by their indices here.
+bool SameImage(const QImage& A, const QImage& B) {
+    if (A.size() != B.size() || A.format() != B.format())
+        return false;
+    if (A.format() != QImage::Format_Indexed8)
+        return A == B;
+    if (A.colorTable() != B.colorTable())
+        return false;
+    for (int Y = 0; Y < A.height(); ++Y)
+        if (std::memcmp(A.constScanLine(Y), B.constScanLine(Y),
+                        static_cast<std::size_t>(A.width())) != 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void ExerciseBMP(const std::uint8_t* Bytes, std::size_t Size) {
@@ -27,8 +45,7 @@ void ExerciseBMP(const std::uint8_t* Bytes, std::size_t Size) {
             std::abort();
         // The direct reader stands in for Qt's on the files it takes, so both must agree.
         const QImage Qt = QImage::fromData(Bytes, static_cast<int>(Size), "BMP");
-        if (Qt.isNull() || Qt.size() != Plain.size() || Qt.format() != Plain.format() ||
-            Qt != Plain)
+        if (Qt.isNull() || !SameImage(Qt, Plain))
             std::abort();
     }
 
@@ -52,7 +69,7 @@ void ExerciseBMP(const std::uint8_t* Bytes, std::size_t Size) {
         }
         const std::shared_ptr<TPixels> Copied =
             ReadPlainBmp(std::span<const std::uint8_t>(Bytes, Size));
-        if (!Copied || ImageOf(std::move(Adopted)) != ImageOf(Copied))
+        if (!Copied || !SameImage(ImageOf(std::move(Adopted)), ImageOf(Copied)))
             std::abort();
     }
 
