@@ -8,8 +8,8 @@
 #include <vector>
 
 // The pixels of a bitmap: Height rows of Stride bytes each (a multiple of 4), one after the
-// other, the top row first or, in pixels that took over a BMP file's memory, the bottom row
-// first as the file has them.
+// other, the top row first or, in pixels made of an 8-bit BMP file (its rows copied or its
+// memory taken over), in the file's order: mostly the bottom row first.
 // An 8-bit image holds one colour-table index per pixel; a 32-bit image one 0xAARRGGBB word
 // per pixel in the machine's byte order (blue, green, red, alpha in memory), alpha 0xFF for
 // the opaque pictures read here. Once made and handed to a bitmap the pixels do not change,
