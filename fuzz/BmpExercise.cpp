@@ -54,11 +54,7 @@ void ExerciseBMP(const std::uint8_t* Bytes, std::size_t Size) {
     // stream, so that its rows start on a 4-byte boundary in one of the four; a stream that
     // keeps its bytes keeps them unchanged.
     for (std::int64_t Lead = 0; Lead < 4; ++Lead) {
-        TMemoryStream Stream;
-        Stream.SetSize(Lead);
-        Stream.SetPosition(Lead);
-        Stream.Write(Bytes, static_cast<std::int64_t>(Size));
-        Stream.SetPosition(Lead);
+        TMemoryStream Stream = StreamOf(Bytes, Size, Lead);
         std::shared_ptr<TPixels> Adopted = AdoptPlainBmp(Stream);
         if (!Adopted) {
             if (Stream.Position() != Lead ||

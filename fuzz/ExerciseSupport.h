@@ -18,10 +18,13 @@
 
 namespace fuzzing {
 
-inline TMemoryStream StreamOf(const std::uint8_t* Bytes, std::size_t Size) {
+// A stream holding Bytes after Lead bytes of no meaning, at the position of Bytes.
+inline TMemoryStream StreamOf(const std::uint8_t* Bytes, std::size_t Size, std::int64_t Lead = 0) {
     TMemoryStream Stream;
+    Stream.SetSize(Lead);
+    Stream.SetPosition(Lead);
     Stream.Write(Bytes, static_cast<std::int64_t>(Size));
-    Stream.SetPosition(0);
+    Stream.SetPosition(Lead);
     return Stream;
 }
 

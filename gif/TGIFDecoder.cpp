@@ -30,8 +30,9 @@ constexpr std::int64_t BitmapInfoHeaderSize = 40;
 constexpr std::int64_t BitmapPaletteSize = 256 * 4;
 constexpr std::int64_t BitmapPixelOffset =
     BitmapFileHeaderSize + BitmapInfoHeaderSize + BitmapPaletteSize; // 1078
-// The BMP image starts this far into BitmapStream, so that its pixel rows lie on a 4-byte
-// boundary: the bitmap of a large frame takes them over where they are.
+// The BMP image starts this far into BitmapStream (whose block operator new aligns), so that
+// its pixel rows lie on a 4-byte boundary: the bitmap of a large frame takes them over where
+// they are.
 constexpr std::int64_t BitmapImageAt = 2;
 constexpr std::int64_t BitmapRowsAt = BitmapImageAt + BitmapPixelOffset;
 
@@ -403,11 +404,5 @@ void TGIFDecoder::BuildBitmapImage() {
     PutU32(P, H.ClrUsed);
     PutU32(P, H.ClrImportant);
     const TColorTable& Table = S.UseLocalTable ? S.LocalColorTable : S.GlobalColorTable;
-    // In pieces of 64 bytes, which the compiler copies in vector moves: the table as one
-    // copy of fixed size becomes a string instruction, several times slower here.
-    for (std::size_t At = 0; At < Table.size(); At += 64) {
-        std::array<std::uint8_t, 64> Piece;
-        std::memcpy(Piece.data(), Table.data() + At, Piece.size());
-        std::memcpy(P + At, Piece.data(), Piece.size());
-    }
+    CopyPieces<64>(P, Table.data(), Table.size());
 }

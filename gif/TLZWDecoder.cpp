@@ -1,6 +1,7 @@
 #include "gif/TLZWDecoder.h"
 
 #include "gif/EGifException.h"
+#include "gif/ShortCopy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -89,20 +90,14 @@ void TLZWDecoder::ReadDataSubBlocks() {
             DataCut = true;
             break;
         }
-        // In pieces of 32 bytes where the data goes on that far (the buffer has room after
-        // its end for them): as one copy of up to 255 bytes it would be a string
-        // instruction, slow to start.
+        // In whole pieces where the data goes on that far (the buffer has room after its end
+        // for the last one).
         const std::uint8_t* const From = In.data() + InPos + 1;
         std::uint8_t* const To = SubBlock.data() + BlockEnd;
-        if (In.size() - InPos - 1 >= ((N + 31) & ~std::size_t{31})) {
-            for (std::size_t At = 0; At < N; At += 32) {
-                std::array<std::uint8_t, 32> Piece;
-                std::memcpy(Piece.data(), From + At, Piece.size());
-                std::memcpy(To + At, Piece.data(), Piece.size());
-            }
-        } else {
+        if (In.size() - InPos - 1 >= ((N + 31) & ~std::size_t{31}))
+            CopyPieces<32>(To, From, N);
+        else
             std::memcpy(To, From, N);
-        }
         BlockEnd += N;
         InPos += N + 1;
     }

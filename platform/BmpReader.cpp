@@ -123,8 +123,8 @@ std::shared_ptr<TPixels> ReadPlainBmp(std::span<const std::uint8_t> bytes) {
         auto image = TPixels::MakeShared(width, static_cast<int>(height), 8, TPixels::TUnset{},
                                          bmp->bottomUp);
         image->SetColorTable(ColourTable(bytes, *bmp));
-        std::memcpy(image->Row(bmp->bottomUp ? static_cast<int>(height) - 1 : 0),
-                    bytes.data() + bmp->pixelsAt, bmp->stride * static_cast<std::size_t>(height));
+        std::memcpy(image->Bytes(), bytes.data() + bmp->pixelsAt,
+                    bmp->stride * static_cast<std::size_t>(height));
         return image;
     }
     auto image = TPixels::MakeShared(width, static_cast<int>(height), 32, TPixels::TUnset{});

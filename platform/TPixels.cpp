@@ -60,17 +60,13 @@ TPixels::TPixels(int Width, int Height, int Bits) : TPixels(Width, Height, Bits,
 TPixels::TPixels(int Width, int Height, int Bits, TUnset)
     : FWidth(Width), FHeight(Height), FBits(Bits), FColorTable(NoTable()), FKey(NewKey()) {
     FBlock.resize(RowBytes(Width, Height, Bits, FStride)); // left unset by the stream's allocator
-    FTop = FBlock.data();
-    FStep = static_cast<std::ptrdiff_t>(FStride);
+    PlaceRows(FBlock.data(), false);
 }
 
 TPixels::TPixels(int Width, int Height, int Bits, TRowsAt Rows)
-    : FTop(*Rows.Rows), FWidth(Width), FHeight(Height), FBits(Bits), FColorTable(NoTable()),
+    : FWidth(Width), FHeight(Height), FBits(Bits), FStride(Rows.Stride), FColorTable(NoTable()),
       FKey(NewKey()) {
-    RowBytes(Width, Height, Bits, FStride);
-    const auto Step = static_cast<std::ptrdiff_t>(FStride);
-    FTop += Rows.BottomUp ? Step * (Height - 1) : 0;
-    FStep = Rows.BottomUp ? -Step : Step;
+    PlaceRows(*Rows.Rows, Rows.BottomUp);
 }
 
 std::shared_ptr<TPixels> TPixels::MakeShared(int Width, int Height, int Bits, TUnset,
@@ -79,15 +75,19 @@ std::shared_ptr<TPixels> TPixels::MakeShared(int Width, int Height, int Bits, TU
     const std::size_t Bytes = RowBytes(Width, Height, Bits, Stride);
     std::uint8_t* Rows = nullptr;
     return std::allocate_shared<TPixels>(TWithRows<TPixels>(Bytes, &Rows), Width, Height, Bits,
-                                         TRowsAt{&Rows, BottomUp});
+                                         TRowsAt{&Rows, Stride, BottomUp});
 }
 
 TPixels::TPixels(TMemoryStream::TBuffer Block, std::size_t RowsAt, int Width, int Height,
                  std::size_t Stride, bool BottomUp)
     : FBlock(std::move(Block)), FWidth(Width), FHeight(Height), FBits(8), FStride(Stride),
       FColorTable(NoTable()), FKey(NewKey()) {
-    const auto Step = static_cast<std::ptrdiff_t>(Stride);
-    FTop = FBlock.data() + RowsAt + (BottomUp ? Step * (Height - 1) : 0);
+    PlaceRows(FBlock.data() + RowsAt, BottomUp);
+}
+
+void TPixels::PlaceRows(std::uint8_t* Lowest, bool BottomUp) {
+    const auto Step = static_cast<std::ptrdiff_t>(FStride);
+    FTop = Lowest + (BottomUp ? Step * (FHeight - 1) : 0);
     FStep = BottomUp ? -Step : Step;
 }
 

@@ -36,11 +36,12 @@ public:
 private:
     struct TRowsAt {
         std::uint8_t* const* Rows;
+        std::size_t Stride;
         bool BottomUp;
     };
 
 public:
-    // For MakeShared: the rows lie at *Rows.Rows, in memory the pixels do not own.
+    // For MakeShared: rows of Stride bytes at *Rows.Rows, in memory the pixels do not own.
     TPixels(int Width, int Height, int Bits, TRowsAt Rows);
     TPixels(const TPixels&) = delete;
     TPixels& operator=(const TPixels&) = delete;
@@ -53,6 +54,7 @@ public:
     const std::uint8_t* Row(int Y) const { return FTop + FStep * static_cast<std::ptrdiff_t>(Y); }
     // The row at the lowest address: all rows lie one after the other from here, the top
     // row first unless BottomUp().
+    std::uint8_t* Bytes() { return FStep < 0 ? Row(FHeight - 1) : FTop; }
     const std::uint8_t* Bytes() const { return FStep < 0 ? Row(FHeight - 1) : FTop; }
     bool BottomUp() const { return FStep < 0; }
 
@@ -72,6 +74,8 @@ private:
     // Stride of Width pixels of Bits bits and the bytes of Height such rows; raises
     // std::bad_alloc for a size that cannot be.
     static std::size_t RowBytes(int Width, int Height, int Bits, std::size_t& Stride);
+    // Sets the rows from the one at the lowest address, Lowest, in either order.
+    void PlaceRows(std::uint8_t* Lowest, bool BottomUp);
 
     TMemoryStream::TBuffer FBlock;
     std::uint8_t* FTop = nullptr;
