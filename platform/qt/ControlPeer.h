@@ -10,16 +10,20 @@
 
 #include <memory>
 
-class TControlPeer {
+class WidgetPeer : public TControlPeer {
 public:
     // Takes over widget; the widget's parent may still delete it first (when the form goes).
-    explicit TControlPeer(QWidget* widget);
-    ~TControlPeer();
-    TControlPeer(const TControlPeer&) = delete;
-    TControlPeer& operator=(const TControlPeer&) = delete;
+    // A windowed control's widget lies above the painted ones of its parent.
+    WidgetPeer(QWidget* widget, bool windowed);
+    ~WidgetPeer() override;
 
     // Null once the parent deleted the widget.
     QWidget* Widget() const { return widget_; }
+
+    void Changed(const TControl& control, TChange what) override;
+    void Invalidate() override;
+    void SetFocus() override;
+    bool Focused() const override;
 
 private:
     QWidget* widget_;
@@ -29,13 +33,13 @@ private:
 };
 
 // A new peer over widget.
-inline std::unique_ptr<TControlPeer> NewPeer(QWidget* widget) {
-    return std::make_unique<TControlPeer>(widget);
+inline std::unique_ptr<WidgetPeer> NewPeer(QWidget* widget, bool windowed) {
+    return std::make_unique<WidgetPeer>(widget, windowed);
 }
 
 // The widget behind control; null once its parent deleted it.
 inline QWidget* Widget(const TControl& control) {
-    return control.Peer().Widget();
+    return static_cast<WidgetPeer&>(control.Peer()).Widget();
 }
 
 // The widget behind control as the widget class it was made with.

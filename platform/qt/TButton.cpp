@@ -14,7 +14,8 @@ QPushButton* ButtonOf(const TButton& button) {
 
 } // namespace
 
-TButton::TButton(TWinControl& parent) : TWinControl(NewPeer(new PushButtonWidget(Widget(parent)))) {
+TButton::TButton(TWinControl& parent)
+    : TWinControl(NewPeer(new PushButtonWidget(Widget(parent)), true), &parent) {
     QPushButton* button = ButtonOf(*this);
     button->setStyle(SharedStyle<ButtonStyle>());
     button->setFocusPolicy(Qt::StrongFocus);

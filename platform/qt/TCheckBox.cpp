@@ -15,7 +15,8 @@ QCheckBox* BoxOf(const TCheckBox& box) {
 
 } // namespace
 
-TCheckBox::TCheckBox(TWinControl& parent) : TWinControl(NewPeer(new QCheckBox(Widget(parent)))) {
+TCheckBox::TCheckBox(TWinControl& parent)
+    : TWinControl(NewPeer(new QCheckBox(Widget(parent)), true), &parent) {
     QCheckBox* box = BoxOf(*this);
     box->setFocusPolicy(Qt::StrongFocus);
     box->setStyle(SharedStyle<CheckBoxStyle>());

@@ -12,7 +12,8 @@ EditWidget* EditOf(const TEdit& edit) {
 
 } // namespace
 
-TEdit::TEdit(TWinControl& parent) : TWinControl(NewPeer(new EditWidget(Widget(parent)))) {
+TEdit::TEdit(TWinControl& parent)
+    : TWinControl(NewPeer(new EditWidget(Widget(parent)), true), &parent) {
     EditWidget* edit = EditOf(*this);
     edit->Owner = this;
     edit->setFocusPolicy(Qt::StrongFocus);

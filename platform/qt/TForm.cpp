@@ -12,9 +12,10 @@ FormWidget* WindowOf(const TForm& form) {
 
 } // namespace
 
-TForm::TForm() : TWinControl(NewPeer(new FormWidget())) {
+TForm::TForm() : TWinControl(NewPeer(new FormWidget(), true), nullptr) {
     WindowOf(*this)->Owner = this;
-    SetFont(TFont{});
+    // The design's font, which the controls inherit, instead of the desktop's.
+    Peer().Changed(*this, TChange::Font);
 }
 
 std::string TForm::Caption() const {

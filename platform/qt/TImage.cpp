@@ -5,7 +5,7 @@
 #include "platform/qt/ImageWidget.h"
 
 TImage::TImage(TWinControl& parent)
-    : TControl(NewPeer(new ImageWidget(Widget(parent), *this)), false) {
+    : TControl(NewPeer(new ImageWidget(Widget(parent), *this), false), &parent, false) {
     Connect();
 }
 

@@ -17,7 +17,8 @@ QLabel* LabelOf(const TLabel& label) {
 
 } // namespace
 
-TLabel::TLabel(TWinControl& parent) : TControl(NewPeer(new LabelWidget(Widget(parent))), false) {
+TLabel::TLabel(TWinControl& parent)
+    : TControl(NewPeer(new LabelWidget(Widget(parent)), false), &parent, false) {
     QLabel* label = LabelOf(*this);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -80,6 +81,6 @@ void TLabel::AdjustSize() {
     QLabel* label = LabelOf(*this);
     const QFontMetricsF metrics(label->font());
     const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(label->text())));
-    const int height = std::max(label->height(), static_cast<int>(std::ceil(metrics.height())));
-    label->resize(width, height);
+    const int height = std::max(Height(), static_cast<int>(std::ceil(metrics.height())));
+    SetBounds(Left(), Top(), width, height);
 }

@@ -13,7 +13,8 @@ PanelWidget* PanelOf(const TPanel& panel) {
 
 } // namespace
 
-TPanel::TPanel(TWinControl& parent) : TWinControl(NewPeer(new PanelWidget(Widget(parent)))) {}
+TPanel::TPanel(TWinControl& parent)
+    : TWinControl(NewPeer(new PanelWidget(Widget(parent)), true), &parent) {}
 
 void TPanel::SetCaption(const std::string& caption) {
     if (caption == caption_) {

@@ -13,7 +13,7 @@ GradientWidget* GradientOf(const TSRGradient& gradient) {
 } // namespace
 
 TSRGradient::TSRGradient(TWinControl& parent)
-    : TControl(NewPeer(new GradientWidget(Widget(parent))), false) {}
+    : TControl(NewPeer(new GradientWidget(Widget(parent)), false), &parent, false) {}
 
 TGradientStyle TSRGradient::Style() const {
     return GradientOf(*this)->Style();

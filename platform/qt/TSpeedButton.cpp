@@ -9,7 +9,7 @@
 #include <QKeySequence>
 
 TSpeedButton::TSpeedButton(TWinControl& parent)
-    : TControl(NewPeer(new SpeedButtonWidget(Widget(parent), this)), false) {
+    : TControl(NewPeer(new SpeedButtonWidget(Widget(parent), this), false), &parent, false) {
     QObject::connect(WidgetAs<SpeedButtonWidget>(*this), &SpeedButtonWidget::clicked,
                      [this] { Click(); });
     Connect();

@@ -1,5 +1,7 @@
 #include "platform/win32/ControlPeer.h"
 
+#include "platform/TControl.h"
+
 HCURSOR CursorFor(TCursor cursor) {
     switch (cursor) {
     case crIBeam:
@@ -16,7 +18,7 @@ void ControlContainer::MoveControls(int dx, int dy) {
     if (dx == 0 && dy == 0) {
         return;
     }
-    for (TControlPeer* control : controls_) {
+    for (NativePeer* control : controls_) {
         RECT bounds = control->Bounds();
         ::OffsetRect(&bounds, dx, dy);
         control->SetBounds(bounds);
@@ -24,23 +26,62 @@ void ControlContainer::MoveControls(int dx, int dy) {
 }
 
 void ControlContainer::ShowControls(bool showing) {
-    for (TControlPeer* control : controls_) {
+    for (NativePeer* control : controls_) {
         control->SetContainerShowing(showing);
     }
 }
 
-TControlPeer::TControlPeer(ControlContainer* container) : container_(container) {
+NativePeer::NativePeer(ControlContainer* container) : container_(container) {
     if (container_ != nullptr) {
         container_->Add(*this);
     }
 }
 
-TControlPeer::~TControlPeer() {
+NativePeer::~NativePeer() {
     if (container_ != nullptr) {
         container_->Remove(*this);
     }
 }
 
-POINT TControlPeer::Origin() const {
+POINT NativePeer::Origin() const {
     return container_ != nullptr ? container_->ClientOrigin() : POINT{0, 0};
+}
+
+void NativePeer::Changed(const TControl& control, TChange what) {
+    switch (what) {
+    case TChange::Bounds: {
+        // The face's places are in the parent's client coordinates; the peer's are in the
+        // window that holds the control, which for a control inside a panel is the panel's
+        // parent's.
+        const POINT origin = Origin();
+        const int left = control.Left() + origin.x;
+        const int top = control.Top() + origin.y;
+        SetBounds(RECT{left, top, left + control.Width(), top + control.Height()});
+        break;
+    }
+    case TChange::Visible:
+        SetVisible(control.Visible());
+        break;
+    case TChange::Enabled:
+        SetEnabled(control.Enabled());
+        break;
+    case TChange::Hint:
+        SetHint(control.Hint());
+        break;
+    case TChange::Cursor:
+        SetCursor(control.Cursor());
+        break;
+    case TChange::Font:
+        SetFont(control.Font());
+        break;
+    case TChange::Name:
+    case TChange::AccessibleName:
+    case TChange::AccessibleDescription:
+        // Screen readers reach a Windows program through its windows' own texts here.
+        break;
+    }
+}
+
+ChildHost HostOf(const TControl& control) {
+    return static_cast<NativePeer&>(control.Peer()).Host();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TControlPeer.h"
 #include "platform/TCursor.h"
 #include "platform/TFont.h"
 #include "platform/win32/WinApi.h"
@@ -23,15 +24,14 @@ struct ChildHost {
 
 // The Win32 side of a control. A windowed control's peer owns a window of its own (see
 // WindowControlPeer); a graphic control's peer is painted by its parent (GraphicControlPeer).
-class TControlPeer {
+class NativePeer : public TControlPeer {
 public:
     // A control inside a panel is one of the panel's controls while it lives.
-    explicit TControlPeer(ControlContainer* container = nullptr);
-    virtual ~TControlPeer();
-    TControlPeer(const TControlPeer&) = delete;
-    TControlPeer& operator=(const TControlPeer&) = delete;
+    explicit NativePeer(ControlContainer* container = nullptr);
+    ~NativePeer() override;
 
-    std::string Name;
+    // Mirrors the face's change onto the members below.
+    void Changed(const TControl& control, TChange what) override;
 
     // Left, top, right, bottom in the client coordinates of the window that holds the
     // control: for a control inside a panel, the window that holds the panel.
@@ -48,7 +48,6 @@ public:
     virtual void SetEnabled(bool enabled) = 0;
     virtual void SetFont(const TFont& font) = 0;
     virtual void SetCursor(TCursor cursor) = 0;
-    virtual void Invalidate() = 0;
 
     const std::string& Hint() const { return hint_; }
     virtual void SetHint(const std::string& hint) { hint_ = hint; }
@@ -78,8 +77,8 @@ public:
     // How many containers deep its controls lie: 1 for those of a panel on the form.
     virtual int ControlsDepth() const = 0;
 
-    void Add(TControlPeer& control) { controls_.push_back(&control); }
-    void Remove(TControlPeer& control) { std::erase(controls_, &control); }
+    void Add(NativePeer& control) { controls_.push_back(&control); }
+    void Remove(NativePeer& control) { std::erase(controls_, &control); }
 
 protected:
     // Moves every control inside by the container's move; tells them its visibility.
@@ -87,8 +86,11 @@ protected:
     void ShowControls(bool showing);
 
 private:
-    std::vector<TControlPeer*> controls_;
+    std::vector<NativePeer*> controls_;
 };
+
+// Where the controls inside `control` (a windowed control) go.
+ChildHost HostOf(const TControl& control);
 
 // The system's pointer for a design cursor.
 HCURSOR CursorFor(TCursor cursor);

@@ -7,7 +7,7 @@
 class TForm;
 
 // The peer of a form: its top-level window and the hints of all its controls.
-class FormPeer : public TControlPeer {
+class FormPeer : public NativePeer {
 public:
     explicit FormPeer(TForm& form);
 
@@ -23,6 +23,8 @@ public:
     void SetFont(const TFont& font) override { font_ = font; }
     void SetCursor(TCursor) override {}
     void Invalidate() override;
+    void SetFocus() override { window_.Focus(window_.Handle()); }
+    bool Focused() const override { return ::GetFocus() == window_.Handle(); }
     ChildHost Host() override { return {window_.Handle(), &window_.Graphics(), this}; }
 
     bool CenterOnScreen = false;

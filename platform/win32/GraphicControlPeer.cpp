@@ -7,7 +7,7 @@
 #include <algorithm>
 
 GraphicControlPeer::GraphicControlPeer(const ChildHost& parent, int depth)
-    : TControlPeer(parent.Container), parent_(parent) {
+    : NativePeer(parent.Container), parent_(parent) {
     if (parent_.Container != nullptr) {
         depth = std::max(depth, parent_.Container->ControlsDepth());
         GraphicPeer::SetContainerShowing(parent_.Container->ControlsShowing());
@@ -76,7 +76,7 @@ void GraphicControlPeer::SetCursor(TCursor cursor) {
 }
 
 void GraphicControlPeer::SetHint(const std::string& hint) {
-    TControlPeer::SetHint(hint);
+    NativePeer::SetHint(hint);
     if (parent_.Form != nullptr) {
         parent_.Form->Tips().SetAreaTip(parent_.Window, reinterpret_cast<UINT_PTR>(this),
                                         HintArea(), hint);

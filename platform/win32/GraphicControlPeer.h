@@ -7,7 +7,7 @@
 // The peer of a control without a window: it lies in its parent's graphic layer, which
 // paints it and gives it the mouse. `depth` raises it above the controls of lower depth
 // (a panel: 1 more than the panel it lies in).
-class GraphicControlPeer : public TControlPeer, public GraphicPeer {
+class GraphicControlPeer : public NativePeer, public GraphicPeer {
 public:
     explicit GraphicControlPeer(const ChildHost& parent, int depth = 0);
     ~GraphicControlPeer() override;

@@ -26,7 +26,7 @@ private:
 } // namespace
 
 TButton::TButton(TWinControl& parent)
-    : TWinControl(std::make_unique<ButtonPeer>(parent.Peer().Host(), *this)) {}
+    : TWinControl(std::make_unique<ButtonPeer>(HostOf(parent), *this), &parent) {}
 
 std::string TButton::Caption() const {
     return WindowText(static_cast<WindowControlPeer&>(Peer()).Handle());

@@ -31,7 +31,7 @@ HWND WindowOf(const TCheckBox& box) {
 } // namespace
 
 TCheckBox::TCheckBox(TWinControl& parent)
-    : TWinControl(std::make_unique<CheckBoxPeer>(parent.Peer().Host(), *this)) {}
+    : TWinControl(std::make_unique<CheckBoxPeer>(HostOf(parent), *this), &parent) {}
 
 std::string TCheckBox::Caption() const {
     return WindowText(WindowOf(*this));

@@ -84,7 +84,7 @@ EditPeer& PeerOf(const TEdit& edit) {
 } // namespace
 
 TEdit::TEdit(TWinControl& parent)
-    : TWinControl(std::make_unique<EditPeer>(parent.Peer().Host(), *this)) {}
+    : TWinControl(std::make_unique<EditPeer>(HostOf(parent), *this), &parent) {}
 
 std::string TEdit::Text() const {
     return WindowText(PeerOf(*this).Handle());

@@ -15,8 +15,9 @@ FormPeer& PeerOf(const TForm& form) {
 
 } // namespace
 
-TForm::TForm() : TWinControl(std::make_unique<FormPeer>(*this)) {
-    SetFont(TFont{});
+TForm::TForm() : TWinControl(std::make_unique<FormPeer>(*this), nullptr) {
+    // The design's font, which the controls inherit.
+    Peer().Changed(*this, TChange::Font);
 }
 
 std::string TForm::Caption() const {

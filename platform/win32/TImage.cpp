@@ -33,7 +33,7 @@ private:
 } // namespace
 
 TImage::TImage(TWinControl& parent)
-    : TControl(std::make_unique<ImagePeer>(parent.Peer().Host(), *this), false) {
+    : TControl(std::make_unique<ImagePeer>(HostOf(parent), *this), &parent, false) {
     Connect();
 }
 

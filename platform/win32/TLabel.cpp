@@ -57,7 +57,7 @@ LabelPeer& PeerOf(TLabel& label) {
 } // namespace
 
 TLabel::TLabel(TWinControl& parent)
-    : TControl(std::make_unique<LabelPeer>(parent.Peer().Host()), false) {}
+    : TControl(std::make_unique<LabelPeer>(HostOf(parent)), &parent, false) {}
 
 void TLabel::SetCaption(const std::string& caption) {
     if (caption == caption_) {

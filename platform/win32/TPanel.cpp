@@ -113,7 +113,7 @@ PanelPeer& PeerOf(TPanel& panel) {
 } // namespace
 
 TPanel::TPanel(TWinControl& parent)
-    : TWinControl(std::make_unique<PanelPeer>(parent.Peer().Host())) {
+    : TWinControl(std::make_unique<PanelPeer>(HostOf(parent)), &parent) {
     SetBevelOuter(bvRaised);
 }
 

@@ -71,7 +71,7 @@ GradientPeer& PeerOf(const TSRGradient& gradient) {
 } // namespace
 
 TSRGradient::TSRGradient(TWinControl& parent)
-    : TControl(std::make_unique<GradientPeer>(parent.Peer().Host()), false) {}
+    : TControl(std::make_unique<GradientPeer>(HostOf(parent)), &parent, false) {}
 
 TGradientStyle TSRGradient::Style() const {
     return PeerOf(*this).Settings.Style;

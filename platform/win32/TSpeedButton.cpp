@@ -55,7 +55,7 @@ SpeedButtonPeer& PeerOf(TSpeedButton& button) {
 } // namespace
 
 TSpeedButton::TSpeedButton(TWinControl& parent)
-    : TControl(std::make_unique<SpeedButtonPeer>(parent.Peer().Host(), *this), false) {
+    : TControl(std::make_unique<SpeedButtonPeer>(HostOf(parent), *this), &parent, false) {
     Connect();
 }
 

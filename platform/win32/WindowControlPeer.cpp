@@ -7,7 +7,7 @@
 // The window procedure is replaced in the classic way (GWLP_WNDPROC), which needs nothing of
 // the common controls, so that their library is loaded only when the hints are made.
 WindowControlPeer::WindowControlPeer(const ChildHost& parent)
-    : TControlPeer(parent.Container), parent_(parent),
+    : NativePeer(parent.Container), parent_(parent),
       containerShowing_(parent.Container == nullptr || parent.Container->ControlsShowing()) {}
 
 WindowControlPeer::~WindowControlPeer() {
@@ -115,7 +115,7 @@ void WindowControlPeer::SetCursor(TCursor cursor) {
 }
 
 void WindowControlPeer::SetHint(const std::string& hint) {
-    TControlPeer::SetHint(hint);
+    NativePeer::SetHint(hint);
     if (parent_.Form != nullptr) {
         parent_.Form->Tips().SetWindowTip(Handle(), hint);
     }
@@ -123,4 +123,16 @@ void WindowControlPeer::SetHint(const std::string& hint) {
 
 void WindowControlPeer::Invalidate() {
     InvalidateShown(Handle(), nullptr, true);
+}
+
+void WindowControlPeer::SetFocus() {
+    if (parent_.Form != nullptr) {
+        parent_.Form->Window().Focus(Handle());
+    } else {
+        ::SetFocus(Handle());
+    }
+}
+
+bool WindowControlPeer::Focused() const {
+    return Handle() != nullptr && ::GetFocus() == Handle();
 }

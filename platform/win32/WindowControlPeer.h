@@ -5,7 +5,7 @@
 
 // The peer of a control with a window of its own, a child of its parent's window. The
 // subclass makes the window and hands it to Adopt.
-class WindowControlPeer : public TControlPeer, public WindowedPeer {
+class WindowControlPeer : public NativePeer, public WindowedPeer {
 public:
     explicit WindowControlPeer(const ChildHost& parent);
     ~WindowControlPeer() override;
@@ -22,6 +22,8 @@ public:
     void SetCursor(TCursor cursor) override;
     void SetHint(const std::string& hint) override;
     void Invalidate() override;
+    void SetFocus() override;
+    bool Focused() const override;
 
     const ChildHost& Parent() const { return parent_; }
 
