@@ -24,6 +24,7 @@ set(refused
   "#  include <WinUser.h>"
   "#include <commctrl.h>"
   "#include \"Shellapi.h\""
+  "// #include <windows.h>"
   "HWND window = nullptr"
   "void Paint(HDC dc)"
   "// keeps the HFONT it made")

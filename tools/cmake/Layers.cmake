@@ -12,12 +12,12 @@ set(ZAHLORIN_WINDOWS_TYPE
     "(^|[^A-Za-z0-9_])(HWND|HDC|HINSTANCE|HMODULE|HMENU|HFONT|HBRUSH|HICON|HCURSOR|WPARAM|LPARAM|LRESULT|WNDPROC|DWORD|LPCSTR)([^A-Za-z0-9_]|$)")
 
 # zahlorin_toolkit_in_file(file out): sets out to the first line of file that includes a
-# toolkit or names a Windows type, or to nothing.
+# toolkit (even in a comment) or names a Windows type, or to nothing.
 function(zahlorin_toolkit_in_file file out)
   set(found)
-  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  file(STRINGS ${file} includes REGEX "#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*).*" "\\1" path "${line}")
+    string(REGEX REPLACE ".*#[ \t]*include[ \t]*[<\"]([^>\"]*).*" "\\1" path "${line}")
     string(TOLOWER "${path}" lower)
     if(path MATCHES "${ZAHLORIN_TOOLKIT_INCLUDE}" OR lower MATCHES "${ZAHLORIN_WINDOWS_INCLUDE}")
       set(found "${line}")
