@@ -153,11 +153,11 @@ bool TGIFImage::GetEmpty() {
     return MainBitmap ? MainBitmap->Empty() : true;
 }
 
-HPALETTE TGIFImage::GetPalette() {
+TPaletteHandle TGIFImage::GetPalette() {
     return MainBitmap ? MainBitmap->GetPalette() : 0;
 }
 
-void TGIFImage::SetPalette(HPALETTE Value) {
+void TGIFImage::SetPalette(TPaletteHandle Value) {
     if (Value == PaletteHandle)
         return;
     const bool PaletteChanged = MainBitmap && Value != MainBitmap->GetPalette();
@@ -209,14 +209,15 @@ bool TGIFImage::Equals(TGraphic* Graphic) {
 }
 
 // A picture without a main bitmap gets an empty one to load into.
-void TGIFImage::LoadFromClipboardFormat(TClipboardFormat Format, THandle Handle, HPALETTE Palette) {
+void TGIFImage::LoadFromClipboardFormat(TClipboardFormat Format, THandle Handle,
+                                        TPaletteHandle Palette) {
     if (!MainBitmap)
         MainBitmap = std::make_unique<TBitmap>();
     MainBitmap->LoadFromClipboardFormat(Format, Handle, Palette);
 }
 
 void TGIFImage::SaveToClipboardFormat(TClipboardFormat& Format, THandle& Handle,
-                                      HPALETTE& Palette) {
+                                      TPaletteHandle& Palette) {
     CurrentBitmap()->SaveToClipboardFormat(Format, Handle, Palette);
 }
 

@@ -34,15 +34,17 @@ public:
     bool Equals(TGraphic* Graphic) override;
     bool GetEmpty() override;
     int GetHeight() override;
-    HPALETTE GetPalette() override;
+    TPaletteHandle GetPalette() override;
     int GetWidth() override;
     void ReadData(TStream& Stream) override;
-    void SetPalette(HPALETTE Value) override;
+    void SetPalette(TPaletteHandle Value) override;
     void WriteData(TStream& Stream) override;
     // Takes the GIF bytes from the stream's position to its end.
     void LoadFromStream(TStream& Stream) override;
-    void LoadFromClipboardFormat(TClipboardFormat Format, THandle Data, HPALETTE Palette) override;
-    void SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data, HPALETTE& Palette) override;
+    void LoadFromClipboardFormat(TClipboardFormat Format, THandle Data,
+                                 TPaletteHandle Palette) override;
+    void SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data,
+                               TPaletteHandle& Palette) override;
 
     // Read-only views of the results, for tools and tests.
     int FrameCount() const { return static_cast<int>(Frames.size()); }
@@ -87,5 +89,5 @@ private:
     std::int32_t FrameInterval = 0;
     TGIFData* Data = nullptr;
     std::unique_ptr<TBitmap> MainBitmap;
-    HPALETTE PaletteHandle = 0;
+    TPaletteHandle PaletteHandle = 0;
 };

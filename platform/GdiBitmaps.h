@@ -9,6 +9,6 @@
 #include <memory>
 
 // A new handle that shares Pixels.
-HBITMAP CreateBitmapHandle(std::shared_ptr<const TPixels> Pixels);
+TBitmapHandle CreateBitmapHandle(std::shared_ptr<const TPixels> Pixels);
 // The pixels behind a bitmap handle; none for a handle that is not a bitmap.
-std::shared_ptr<const TPixels> BitmapHandlePixels(HBITMAP Bitmap);
+std::shared_ptr<const TPixels> BitmapHandlePixels(TBitmapHandle Bitmap);

@@ -29,7 +29,7 @@ TPaletteEntries EntriesOf(const TPixels& Pixels) {
 
 // New pixels with the palette's entries as colour table; none when nothing changes.
 std::shared_ptr<const TPixels> WithPalette(const std::shared_ptr<const TPixels>& Pixels,
-                                           HPALETTE Palette) {
+                                           TPaletteHandle Palette) {
     if (Palette == 0 || !Pixels || Pixels->Bits() != 8)
         return Pixels;
     const TPaletteEntries Entries = GetPaletteEntries(Palette);
@@ -177,13 +177,13 @@ void TBitmap::Resize(int Width, int Height) {
     }
 }
 
-HPALETTE TBitmap::GetPalette() {
+TPaletteHandle TBitmap::GetPalette() {
     if (FPalette == 0 && ColorTableSize() > 0)
         FPalette = CreatePalette(EntriesOf(*FPixels));
     return FPalette;
 }
 
-void TBitmap::SetPalette(HPALETTE Value) {
+void TBitmap::SetPalette(TPaletteHandle Value) {
     if (Value == FPalette)
         return;
     SetPixels(WithPalette(FPixels, Value));
@@ -257,8 +257,9 @@ void TBitmap::SaveToStream(TStream& Stream) {
     Stream.WriteBuffer(File.data(), static_cast<std::int64_t>(File.size()));
 }
 
-void TBitmap::LoadFromClipboardFormat(TClipboardFormat Format, THandle Data, HPALETTE Palette) {
-    if (Format != CF_BITMAP)
+void TBitmap::LoadFromClipboardFormat(TClipboardFormat Format, THandle Data,
+                                      TPaletteHandle Palette) {
+    if (Format != BitmapClipboardFormat)
         throw EInvalidGraphic(PlatformText(TPlatformText::UnsupportedClipboardFormat));
     std::shared_ptr<const TPixels> Pixels = BitmapHandlePixels(Data);
     if (!Pixels)
@@ -266,8 +267,9 @@ void TBitmap::LoadFromClipboardFormat(TClipboardFormat Format, THandle Data, HPA
     SetPixels(WithPalette(Pixels, Palette));
 }
 
-void TBitmap::SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data, HPALETTE& Palette) {
-    Format = CF_BITMAP;
+void TBitmap::SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data,
+                                    TPaletteHandle& Palette) {
+    Format = BitmapClipboardFormat;
     Data = CreateBitmapHandle(FPixels);
     Palette = ColorTableSize() > 0 ? CreatePalette(EntriesOf(*FPixels)) : 0;
 }

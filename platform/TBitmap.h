@@ -29,9 +29,9 @@ public:
     void SetWidth(int Value) override;
     // The bitmap's own palette handle, made from its colour table on first request and
     // deleted with the bitmap or when the image changes; 0 for an image without table.
-    HPALETTE GetPalette() override;
+    TPaletteHandle GetPalette() override;
     // Takes over Value: its entries become the colour table of an indexed image.
-    void SetPalette(HPALETTE Value) override;
+    void SetPalette(TPaletteHandle Value) override;
 
     // Reads one BMP image (its file header's size says how far) from the stream's position.
     // A sound image that does not fit in memory raises EOutOfMemory.
@@ -43,12 +43,14 @@ public:
     void LoadFromMemoryStream(TMemoryStream& Stream);
     // Writes the image as a BMP image.
     void SaveToStream(TStream& Stream) override;
-    // CF_BITMAP with a bitmap handle made by SaveToClipboardFormat; other formats raise
-    // EInvalidGraphic. Palette, when not 0, replaces the colour table.
-    void LoadFromClipboardFormat(TClipboardFormat Format, THandle Data, HPALETTE Palette) override;
-    // Returns CF_BITMAP, a new bitmap handle and a new palette handle (0 without colour
-    // table); the receiver deletes both with DeleteObject.
-    void SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data, HPALETTE& Palette) override;
+    // BitmapClipboardFormat with a bitmap handle made by SaveToClipboardFormat; other formats
+    // raise EInvalidGraphic. Palette, when not 0, replaces the colour table.
+    void LoadFromClipboardFormat(TClipboardFormat Format, THandle Data,
+                                 TPaletteHandle Palette) override;
+    // Returns BitmapClipboardFormat, a new bitmap handle and a new palette handle (0 without
+    // colour table); the receiver deletes both with DeleteObject.
+    void SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data,
+                               TPaletteHandle& Palette) override;
 
     // The pixels, for the tools, tests and backends: 8 or 32 bits per pixel, 0 when empty.
     int BitsPerPixel() const;
@@ -72,7 +74,7 @@ private:
     void Resize(int Width, int Height);
 
     std::shared_ptr<const TPixels> FPixels;
-    HPALETTE FPalette = 0;
+    TPaletteHandle FPalette = 0;
     // The size asked for while the bitmap has no image (one side still 0).
     int FEmptyWidth = 0;
     int FEmptyHeight = 0;

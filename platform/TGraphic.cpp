@@ -44,10 +44,10 @@ void TGraphic::SetHeight(int) {
 void TGraphic::SetWidth(int) {
     RaiseAbstract("SetWidth");
 }
-HPALETTE TGraphic::GetPalette() {
+TPaletteHandle TGraphic::GetPalette() {
     return 0;
 }
-void TGraphic::SetPalette(HPALETTE) {}
+void TGraphic::SetPalette(TPaletteHandle) {}
 
 bool TGraphic::GetTransparent() {
     return FTransparent;
@@ -84,11 +84,11 @@ void TGraphic::SaveToStream(TStream&) {
     RaiseAbstract("SaveToStream");
 }
 
-void TGraphic::LoadFromClipboardFormat(TClipboardFormat, THandle, HPALETTE) {
+void TGraphic::LoadFromClipboardFormat(TClipboardFormat, THandle, TPaletteHandle) {
     RaiseAbstract("LoadFromClipboardFormat");
 }
 
-void TGraphic::SaveToClipboardFormat(TClipboardFormat&, THandle&, HPALETTE&) {
+void TGraphic::SaveToClipboardFormat(TClipboardFormat&, THandle&, TPaletteHandle&) {
     RaiseAbstract("SaveToClipboardFormat");
 }
 

@@ -52,8 +52,8 @@ public:
     virtual int GetWidth();
     virtual void SetHeight(int Value);
     virtual void SetWidth(int Value);
-    virtual HPALETTE GetPalette();
-    virtual void SetPalette(HPALETTE Value);
+    virtual TPaletteHandle GetPalette();
+    virtual void SetPalette(TPaletteHandle Value);
     virtual bool GetTransparent();
     virtual void SetTransparent(bool Value);
 
@@ -65,8 +65,10 @@ public:
     virtual void SaveToFile(const std::string& FileName);
     virtual void LoadFromStream(TStream& Stream);
     virtual void SaveToStream(TStream& Stream);
-    virtual void LoadFromClipboardFormat(TClipboardFormat Format, THandle Data, HPALETTE Palette);
-    virtual void SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data, HPALETTE& Palette);
+    virtual void LoadFromClipboardFormat(TClipboardFormat Format, THandle Data,
+                                         TPaletteHandle Palette);
+    virtual void SaveToClipboardFormat(TClipboardFormat& Format, THandle& Data,
+                                       TPaletteHandle& Palette);
 
     bool Empty() { return GetEmpty(); }
     int Width() { return GetWidth(); }

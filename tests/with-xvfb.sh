@@ -14,6 +14,7 @@ done
 
 state=$(mktemp -d "${TMPDIR:-/tmp}/with-xvfb.XXXXXX")
 server=
+# shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
     if [ -n "$server" ]; then
         kill -TERM "$server" 2>/dev/null || true

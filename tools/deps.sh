@@ -1,5 +1,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs.
 # Usage: zahlorin_install_packages pkg...
+# The package lists are read by the scripts that source this file.
+# shellcheck shell=bash disable=SC2034
 
 zahlorin_install_packages() {
     local missing=() pkg
@@ -20,12 +22,12 @@ zahlorin_install_packages() {
         fi
     fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq &&
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" || {
+    if ! { "${sudo[@]}" apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"; }; then
         echo "Package installation failed. Please run as root:" >&2
         echo "  apt-get install -y ${missing[*]}" >&2
         return 1
-    }
+    fi
 }
 
 # What building and running the program needs.
@@ -36,7 +38,8 @@ ZAHLORIN_RUN_PACKAGES=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev fonts-lib
 # install their own compiler and timer).
 ZAHLORIN_TEST_PACKAGES=(libgtest-dev libgmock-dev libgif-dev libbenchmark-dev libstb-dev xvfb
     xauth procps xdotool x11-utils desktop-file-utils appstream
-    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 debhelper dpkg-dev lintian libjpeg-dev)
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 debhelper dpkg-dev lintian libjpeg-dev
+    shellcheck)
 
 # The screen-reader test with Orca itself: Orca, a Speech Dispatcher of the test's own with
 # espeak-ng (its sound goes to libao's null driver) and the German locale's sources.

@@ -12,10 +12,10 @@ using TGdiObject = std::variant<TPaletteEntries, std::shared_ptr<const TPixels>>
 // Live handles. Handles count up from 1 and are never reused, so a stale handle
 // finds nothing rather than another object.
 struct TGdiTable {
-    std::unordered_map<HGDIOBJ, TGdiObject> Objects;
-    HGDIOBJ Next = 1;
+    std::unordered_map<TGdiHandle, TGdiObject> Objects;
+    TGdiHandle Next = 1;
 
-    HGDIOBJ Add(TGdiObject Object) {
+    TGdiHandle Add(TGdiObject Object) {
         Objects.emplace(Next, std::move(Object));
         return Next++;
     }
@@ -28,11 +28,11 @@ TGdiTable& Table() {
 
 } // namespace
 
-HPALETTE CreatePalette(const TPaletteEntries& Entries) {
+TPaletteHandle CreatePalette(const TPaletteEntries& Entries) {
     return Table().Add(Entries);
 }
 
-TPaletteEntries GetPaletteEntries(HPALETTE Palette) {
+TPaletteEntries GetPaletteEntries(TPaletteHandle Palette) {
     const auto Found = Table().Objects.find(Palette);
     if (Found != Table().Objects.end())
         if (const auto* Entries = std::get_if<TPaletteEntries>(&Found->second))
@@ -40,7 +40,7 @@ TPaletteEntries GetPaletteEntries(HPALETTE Palette) {
     return {};
 }
 
-bool DeleteObject(HGDIOBJ Object) {
+bool DeleteObject(TGdiHandle Object) {
     return Table().Objects.erase(Object) == 1;
 }
 
@@ -48,11 +48,11 @@ int GdiObjectCount() {
     return static_cast<int>(Table().Objects.size());
 }
 
-HBITMAP CreateBitmapHandle(std::shared_ptr<const TPixels> Pixels) {
+TBitmapHandle CreateBitmapHandle(std::shared_ptr<const TPixels> Pixels) {
     return Table().Add(std::move(Pixels));
 }
 
-std::shared_ptr<const TPixels> BitmapHandlePixels(HBITMAP Bitmap) {
+std::shared_ptr<const TPixels> BitmapHandlePixels(TBitmapHandle Bitmap) {
     const auto Found = Table().Objects.find(Bitmap);
     if (Found != Table().Objects.end())
         if (const auto* Pixels = std::get_if<std::shared_ptr<const TPixels>>(&Found->second))

@@ -25,7 +25,7 @@ FormWindow::FormWindow() : color_(::GetSysColor(COLOR_BTNFACE)) {
     static const ATOM registered = [] {
         WNDCLASSEXA windowClass{};
         windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = OwnedWindowProc<FormWindow>;
+        windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = ::GetModuleHandleA(nullptr);
         windowClass.hIcon = ProgramIcon(false);
         windowClass.hIconSm = ProgramIcon(true);
@@ -84,6 +84,20 @@ void FormWindow::Close() {
 
 void FormWindow::AddShortcut(UINT virtualKey, bool control, std::function<void()> action) {
     shortcuts_.push_back({virtualKey, control, std::move(action)});
+}
+
+LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        auto* form = static_cast<FormWindow*>(create->lpCreateParams);
+        form->window_ = window;
+        ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<FormWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (form == nullptr || form->window_ != window) {
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    }
+    return form->OnMessage(message, wParam, lParam);
 }
 
 LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

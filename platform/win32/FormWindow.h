@@ -41,7 +41,10 @@ public:
     std::function<void()> OnDestroy;
 
 private:
-    template <class Owner> friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
+    // The window procedure of the class: from WM_NCCREATE on the window carries its
+    // FormWindow (GWLP_USERDATA, window_ set) and every message goes to OnMessage, until the
+    // FormWindow lets go of the window by clearing GWLP_USERDATA.
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void OnPaint();

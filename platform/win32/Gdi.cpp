@@ -1,6 +1,8 @@
-#include "platform/win32/FacesWithGdi.h"
+#include "platform/Gdi.h"
 
+#include "platform/GdiBitmaps.h"
 #include "platform/win32/PixelsInfo.h"
+#include "platform/win32/WinApi.h"
 
 #include <cstring>
 #include <map>
@@ -15,22 +17,22 @@ namespace {
 int liveObjects = 0;
 
 // The pixels each bitmap handle was made from, so that reading the handle back shares them.
-std::map<FaceHandle, std::shared_ptr<const TPixels>>& BitmapPixels() {
-    static std::map<FaceHandle, std::shared_ptr<const TPixels>> pixels;
+std::map<TGdiHandle, std::shared_ptr<const TPixels>>& BitmapPixels() {
+    static std::map<TGdiHandle, std::shared_ptr<const TPixels>> pixels;
     return pixels;
 }
 
-FaceHandle ToFace(HGDIOBJ object) {
-    return reinterpret_cast<FaceHandle>(object);
+TGdiHandle ToFace(HGDIOBJ object) {
+    return reinterpret_cast<TGdiHandle>(object);
 }
 
-HGDIOBJ ToGdi(FaceHandle object) {
+HGDIOBJ ToGdi(TGdiHandle object) {
     return reinterpret_cast<HGDIOBJ>(object);
 }
 
 } // namespace
 
-FacePalette CreatePalette(const TPaletteEntries& Entries) {
+TPaletteHandle CreatePalette(const TPaletteEntries& Entries) {
     struct {
         WORD Version;
         WORD Count;
@@ -48,7 +50,7 @@ FacePalette CreatePalette(const TPaletteEntries& Entries) {
     return ToFace(handle);
 }
 
-TPaletteEntries GetPaletteEntries(FacePalette Palette) {
+TPaletteEntries GetPaletteEntries(TPaletteHandle Palette) {
     TPaletteEntries entries{};
     HGDIOBJ object = ToGdi(Palette);
     if (object == nullptr || ::GetObjectType(object) != OBJ_PAL) {
@@ -63,7 +65,7 @@ TPaletteEntries GetPaletteEntries(FacePalette Palette) {
     return entries;
 }
 
-bool DeleteObject(FaceHandle Object) {
+bool DeleteObject(TGdiHandle Object) {
     HGDIOBJ object = ToGdi(Object);
     if (object == nullptr || ::GetObjectType(object) == 0 || !::DeleteObject(object)) {
         return false;
@@ -78,7 +80,7 @@ int GdiObjectCount() {
 }
 
 // A DIB section with a copy of the pixels, as a real clipboard bitmap would be.
-FaceBitmap CreateBitmapHandle(std::shared_ptr<const TPixels> Pixels) {
+TBitmapHandle CreateBitmapHandle(std::shared_ptr<const TPixels> Pixels) {
     if (!Pixels || Pixels->Width() <= 0 || Pixels->Height() <= 0) {
         return 0;
     }
@@ -91,12 +93,12 @@ FaceBitmap CreateBitmapHandle(std::shared_ptr<const TPixels> Pixels) {
     std::memcpy(bits, Pixels->Bytes(),
                 Pixels->Stride() * static_cast<std::size_t>(Pixels->Height()));
     ++liveObjects;
-    const FaceBitmap handle = ToFace(bitmap);
+    const TBitmapHandle handle = ToFace(bitmap);
     BitmapPixels()[handle] = std::move(Pixels);
     return handle;
 }
 
-std::shared_ptr<const TPixels> BitmapHandlePixels(FaceBitmap Bitmap) {
+std::shared_ptr<const TPixels> BitmapHandlePixels(TBitmapHandle Bitmap) {
     const auto found = BitmapPixels().find(Bitmap);
     if (found == BitmapPixels().end() || ::GetObjectType(ToGdi(Bitmap)) != OBJ_BITMAP) {
         return nullptr;

@@ -1,4 +1,4 @@
-#include "platform/win32/FacesWithGdi.h"
+#include "platform/TBitmap.h"
 
 #include "platform/TCanvas.h"
 #include "platform/win32/CanvasPeer.h"

@@ -1,4 +1,4 @@
-#include "platform/win32/FacesWithGdi.h"
+#include "platform/TImage.h"
 
 #include "platform/TCanvas.h"
 #include "platform/TWinControl.h"

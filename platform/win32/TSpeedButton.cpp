@@ -1,4 +1,4 @@
-#include "platform/win32/FacesWithGdi.h"
+#include "platform/TSpeedButton.h"
 
 #include "platform/TWinControl.h"
 #include "platform/win32/Bevels.h"

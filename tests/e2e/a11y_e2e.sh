@@ -25,7 +25,9 @@ cleanup() {
         pkill -TERM -P "$launcher_pid" 2>/dev/null || true
         kill "$launcher_pid" 2>/dev/null || true
     fi
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
+    if [ -n "$bus_pid" ]; then
+        kill "$bus_pid" 2>/dev/null || true
+    fi
     rm -rf "$state"
 }
 trap cleanup EXIT

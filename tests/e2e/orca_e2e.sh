@@ -12,7 +12,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${ZAHLORIN_ORCA_IN_XVFB:-}" ]; then
-    exec timeout -k 10 ${ZAHLORIN_ORCA_TIMEOUT:-840} "$here/../with-xvfb.sh" \
+    exec timeout -k 10 "${ZAHLORIN_ORCA_TIMEOUT:-840}" "$here/../with-xvfb.sh" \
         env ZAHLORIN_ORCA_IN_XVFB=1 "$0" "$@"
 fi
 
@@ -36,8 +36,9 @@ cleanup() {
     done
     # ZAHLORIN_ORCA_KEEP=DIR keeps Orca's and Speech Dispatcher's logs for a look.
     if [ -n "${ZAHLORIN_ORCA_KEEP:-}" ]; then
-        mkdir -p "$ZAHLORIN_ORCA_KEEP" && cp -r "$state/orca" "$state/speechd-log" \
-            "$ZAHLORIN_ORCA_KEEP/" 2>/dev/null || true
+        if mkdir -p "$ZAHLORIN_ORCA_KEEP"; then
+            cp -r "$state/orca" "$state/speechd-log" "$ZAHLORIN_ORCA_KEEP/" 2>/dev/null || true
+        fi
     fi
     rm -rf "$state"
 }

@@ -18,6 +18,7 @@ fail() {
 # its server's authority file (a path of that run's own, on the server's command line). It
 # waits until every run has its server, so that all of them run at once, and then exits with
 # its own number.
+# shellcheck disable=SC2016 # the sh -c that runs it expands it
 probe='echo "$DISPLAY $(xprop -root >/dev/null 2>&1 && echo in || echo out)" \
     "$(XAUTHORITY=/dev/null xprop -root >/dev/null 2>&1 && echo in || echo out)" \
     "$(dirname "$XAUTHORITY")/server-auth" >"$1.part"
@@ -48,6 +49,7 @@ done
 
 # Two clients connecting and leaving in turn: each time the last one leaves, a server that
 # resets would turn the other away for a moment.
+# shellcheck disable=SC2016 # the sh -c that runs it expands it
 churn='refused=0
     for _ in $(seq 60); do xprop -root >/dev/null 2>&1 || refused=$((refused + 1)); done
     echo "$refused"'

@@ -22,9 +22,9 @@ fail() {
 
 # Polls a check until it passes, up to about five seconds.
 wait_for() {
-    local description=$1 i
+    local description=$1
     shift
-    for i in $(seq 50); do
+    for _ in $(seq 50); do
         if "$@"; then
             return 0
         fi
@@ -48,7 +48,9 @@ window=$(timeout 20 xdotool search --sync --name '^Zahlorin v 1\.0 Beta$' | head
 geometry=$(xwininfo -id "$window")
 width=$(awk '/^ *Width:/ {print $2}' <<<"$geometry")
 height=$(awk '/^ *Height:/ {print $2}' <<<"$geometry")
-[ "$width" = 600 ] && [ "$height" = 349 ] || fail "client area is ${width}x${height}, not 600x349"
+if [ "$width" != 600 ] || [ "$height" != 349 ]; then
+    fail "client area is ${width}x${height}, not 600x349"
+fi
 
 xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '= 32, 32, ' ||
     fail "the window has no 32 x 32 icon"

@@ -365,7 +365,7 @@ TEST_F(GifPicture, PaletteComesFromTheMainBitmapAndTheHeldHandleIsDeleted) {
         auto GIF = LoadGIF(BlackWhite());
         EXPECT_EQ(GIF->GetPalette(), 0u);
         ASSERT_FALSE(Decode(*GIF));
-        const HPALETTE Own = GIF->GetPalette();
+        const TPaletteHandle Own = GIF->GetPalette();
         ASSERT_NE(Own, 0u);
         EXPECT_EQ(GetPaletteEntries(Own)[1], 0xFFFFFFFFu);
         EXPECT_EQ(GetPaletteEntries(Own)[3], 0xFF0000FFu);
@@ -373,7 +373,7 @@ TEST_F(GifPicture, PaletteComesFromTheMainBitmapAndTheHeldHandleIsDeleted) {
         int Changes = 0;
         GIF->OnChange = [&](TGraphic*) { ++Changes; };
         GIF->SetPaletteModified(false);
-        const HPALETTE Given = CreatePalette({});
+        const TPaletteHandle Given = CreatePalette({});
         GIF->SetPalette(Given);
         EXPECT_EQ(Changes, 1);
         EXPECT_TRUE(GIF->PaletteModified());
@@ -388,9 +388,9 @@ TEST_F(GifPicture, ClipboardSavesTheCurrentFrameAndLoadsIntoANewMainBitmap) {
     auto GIF = LoadGIF(BlackWhite());
     TClipboardFormat Format = 0;
     THandle Data = 0;
-    HPALETTE Palette = 0;
+    TPaletteHandle Palette = 0;
     GIF->SaveToClipboardFormat(Format, Data, Palette);
-    EXPECT_EQ(Format, CF_BITMAP);
+    EXPECT_EQ(Format, BitmapClipboardFormat);
     EXPECT_EQ(GIF->FrameCount(), 1);
 
     TGIFImage Target;

@@ -196,7 +196,7 @@ build() {
         tail -n 30 "$work/build-deps.log" >&2
         fail "the build dependencies do not install (log: $work/build-deps.log)"
     }
-    in_root "$root" dpkg-query -W -f='${Package}\n' | sort >"$work/build-packages.txt"
+    in_root "$root" dpkg-query -W -f="\${Package}\n" | sort >"$work/build-packages.txt"
     say "$(wc -l <"$work/build-packages.txt") packages in the build chroot"
 
     say "dpkg-buildpackage (log: $log)"
@@ -208,7 +208,7 @@ build() {
     rm -rf "$work/out"
     mkdir -p "$work/out"
     cp "$root"/build/zahlorin_*.deb "$root"/build/zahlorin_*.changes "$work/out/"
-    say "built $(cd "$work/out" && ls zahlorin_*.deb | paste -sd' ')"
+    say "built $(cd "$work/out" && echo zahlorin_*.deb)"
 }
 
 # Every path in the chroot but the kernel's, the temporary folders, the homes, and the
@@ -246,18 +246,18 @@ test_depends() { # CONTROL: the packages the tests need, "@" (the package itself
 
 installed() {
     local deb control status=0
-    deb=$(ls "$work"/out/zahlorin_*.deb 2>/dev/null | head -n 1)
+    deb=$(find "$work/out" -maxdepth 1 -name 'zahlorin_*.deb' 2>/dev/null | sort | head -n 1)
     [ -n "$deb" ] || fail "no package in $work/out: run 'chroot.sh build' first"
     fresh_root test
 
     mkdir -p "$root/tmp/package"
     cp "$deb" "$root/tmp/package/"
-    in_root "$root" dpkg-query -W -f='${Package}\n' | sort >"$scratch/before.txt"
+    in_root "$root" dpkg-query -W -f="\${Package}\n" | sort >"$scratch/before.txt"
     apt_in "$root" install "./tmp/package/$(basename "$deb")" >"$work/install.log" 2>&1 || {
         tail -n 30 "$work/install.log" >&2
         fail "the package does not install with apt (log: $work/install.log)"
     }
-    in_root "$root" dpkg-query -W -f='${Package}\n' | sort >"$scratch/after.txt"
+    in_root "$root" dpkg-query -W -f="\${Package}\n" | sort >"$scratch/after.txt"
     say "apt installed the package and $(comm -13 "$scratch/before.txt" "$scratch/after.txt" |
         grep -cvx zahlorin) packages of its Depends"
     if in_root "$root" ldd /usr/bin/zahlorin | grep 'not found'; then
@@ -283,7 +283,7 @@ installed() {
     grep -qx ./usr/bin/zahlorin "$scratch/installed.txt" ||
         fail "the file list of the chroot misses /usr/bin/zahlorin"
 
-    local line name restrictions tmp out rc
+    local name restrictions tmp out rc
     while IFS='|' read -r name restrictions; do
         tmp=/tmp/autopkgtest/$name
         mkdir -p "$root$tmp/tmp" "$root$tmp/artifacts"
@@ -317,7 +317,7 @@ installed() {
         tail -n 30 "$work/purge.log" >&2
         fail "apt-get purge zahlorin failed (log: $work/purge.log)"
     }
-    if in_root "$root" dpkg-query -W -f='${db:Status-Abbrev}' zahlorin 2>/dev/null | grep -q .; then
+    if in_root "$root" dpkg-query -W -f="\${db:Status-Abbrev}" zahlorin 2>/dev/null | grep -q .; then
         echo "package chroot: the package database still knows zahlorin after the purge" >&2
         status=1
     fi

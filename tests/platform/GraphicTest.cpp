@@ -107,7 +107,7 @@ TEST(TBitmap, LoadsAnIndexedBmpWithItsColourTable) {
     EXPECT_EQ(B.ColorTableEntry(200), 0xFFC8C8C8u);
     EXPECT_EQ(B.ScanLine(0)[2], 3);
     EXPECT_EQ(B.ScanLine(1)[2], 2);
-    const HPALETTE Palette = B.GetPalette();
+    const TPaletteHandle Palette = B.GetPalette();
     EXPECT_EQ(B.GetPalette(), Palette); // the bitmap's own handle
     EXPECT_EQ(GetPaletteEntries(Palette)[9], 0xFF090909u);
 }
@@ -160,9 +160,9 @@ TEST(TBitmap, ClipboardRoundTripAndUnknownFormat) {
     A.LoadFromStream(S);
     TClipboardFormat Format = 0;
     THandle Data = 0;
-    HPALETTE Palette = 0;
+    TPaletteHandle Palette = 0;
     A.SaveToClipboardFormat(Format, Data, Palette);
-    EXPECT_EQ(Format, CF_BITMAP);
+    EXPECT_EQ(Format, BitmapClipboardFormat);
     TBitmap B;
     B.LoadFromClipboardFormat(Format, Data, Palette);
     EXPECT_EQ(B.Width(), 3);
@@ -170,7 +170,7 @@ TEST(TBitmap, ClipboardRoundTripAndUnknownFormat) {
     EXPECT_THROW(B.LoadFromClipboardFormat(99, Data, 0), EInvalidGraphic);
     EXPECT_TRUE(DeleteObject(Data));
     EXPECT_TRUE(DeleteObject(Palette));
-    EXPECT_THROW(B.LoadFromClipboardFormat(CF_BITMAP, Data, 0), EInvalidGraphic);
+    EXPECT_THROW(B.LoadFromClipboardFormat(BitmapClipboardFormat, Data, 0), EInvalidGraphic);
 }
 
 TEST(TCanvas, StretchDrawScalesTheBitmap) {

@@ -109,7 +109,7 @@ TEST(Gdi, PaletteHandlesLiveUntilDeleteObject) {
     const int Before = GdiObjectCount();
     TPaletteEntries Entries{};
     Entries[7] = 0xFF123456;
-    const HPALETTE Palette = CreatePalette(Entries);
+    const TPaletteHandle Palette = CreatePalette(Entries);
     EXPECT_NE(Palette, 0u);
     EXPECT_EQ(GetPaletteEntries(Palette)[7], 0xFF123456u);
     EXPECT_EQ(GdiObjectCount(), Before + 1);

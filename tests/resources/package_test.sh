@@ -27,7 +27,8 @@ else
         tar -C "$scratch/src" -xf -
 fi
 
-export DEB_BUILD_OPTIONS="parallel=$(nproc) nocheck noautodbgsym"
+DEB_BUILD_OPTIONS="parallel=$(nproc) nocheck noautodbgsym"
+export DEB_BUILD_OPTIONS
 (cd "$scratch/src" && dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1) || {
     tail -n 40 "$scratch/build.log" >&2
     echo "package test: dpkg-buildpackage failed" >&2

@@ -1,8 +1,8 @@
 // The Win32 backend's own pieces under Wine: the gradient's lines, shortcut names, the
 // code-page conversion, GDI handles, and the controls' behaviour through their windows.
 
-#include "platform/win32/FacesWithGdi.h"
-
+#include "platform/Gdi.h"
+#include "platform/GdiBitmaps.h"
 #include "platform/GradientLines.h"
 #include "platform/TApplication.h"
 #include "platform/TCheckBox.h"
@@ -109,7 +109,7 @@ TEST(GdiHandles, PalettesAreGdisOwnAndCounted) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         entries[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010203u & 0xFFFFFFu);
     }
-    const FacePalette palette = CreatePalette(entries);
+    const TPaletteHandle palette = CreatePalette(entries);
     ASSERT_NE(palette, 0u);
     EXPECT_EQ(::GetObjectType(reinterpret_cast<HGDIOBJ>(palette)), static_cast<DWORD>(OBJ_PAL));
     EXPECT_EQ(GetPaletteEntries(palette), entries);
@@ -118,13 +118,13 @@ TEST(GdiHandles, PalettesAreGdisOwnAndCounted) {
     EXPECT_FALSE(DeleteObject(palette)) << "a handle is freed once";
     EXPECT_EQ(GdiObjectCount(), before);
     EXPECT_EQ(GetPaletteEntries(palette), TPaletteEntries{});
-    EXPECT_FALSE(DeleteObject(FaceHandle{0}));
+    EXPECT_FALSE(DeleteObject(TGdiHandle{0}));
 }
 
 TEST(GdiHandles, BitmapHandlesShareTheirPixelsUntilDeleted) {
     auto pixels = std::make_shared<TPixels>(3, 2, 32);
     const std::shared_ptr<const TPixels> shared = pixels;
-    const FaceBitmap bitmap = CreateBitmapHandle(shared);
+    const TBitmapHandle bitmap = CreateBitmapHandle(shared);
     ASSERT_NE(bitmap, 0u);
     EXPECT_EQ(::GetObjectType(reinterpret_cast<HGDIOBJ>(bitmap)), static_cast<DWORD>(OBJ_BITMAP));
     EXPECT_EQ(BitmapHandlePixels(bitmap), shared);
@@ -170,7 +170,7 @@ TEST(GdiHandles, PixelsOfEitherRowOrderAreDrawnTheRightWayUp) {
         EXPECT_EQ(drawnRows[1] & 0xFFFFFFu, 0x0000FFu);
         ::SelectObject(dc, before);
 
-        const FaceBitmap handle = CreateBitmapHandle(pixels);
+        const TBitmapHandle handle = CreateBitmapHandle(pixels);
         ASSERT_NE(handle, 0u);
         std::uint32_t read[2] = {};
         EXPECT_EQ(

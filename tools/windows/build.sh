@@ -21,6 +21,7 @@ for target in x86_64:win64 i686:win32; do
     toolchain=tools/cmake/mingw-w64-$cpu.cmake
     tools/windows/libjpeg.sh "$toolchain" "$deps/$cpu" "$deps"
     cmake --no-warn-unused-cli -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
         -DJPEG_LIBRARY="$PWD/$deps/$cpu/lib/libjpeg.a" \
         -DJPEG_INCLUDE_DIR="$PWD/$deps/$cpu/include" "${options[@]}" >/dev/null
     cmake --build "$dir" -j"$jobs"
