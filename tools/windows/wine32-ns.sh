@@ -16,30 +16,37 @@ set -euo pipefail
 stage=${ZAHLORIN_WINE32_NS:-}
 if [ -z "$stage" ]; then
     [ "$(id -u)" = 0 ] || { echo "wine32-ns: needs root (to map the users of the root)" >&2; exit 77; }
-    # unshare makes the namespaces and the helper below maps the users: unshare alone maps
-    # only one, and dpkg in the root hands files to several. The script then waits for the
-    # map and starts again, mapped and with its capabilities in the new namespace.
+    # unshare makes the namespaces and this shell maps the users (unshare alone maps only one,
+    # and dpkg in the root hands files to several), then tells the namespace's first process,
+    # which starts again, mapped and with its capabilities there. A FIFO open for reading and
+    # writing here never blocks either side.
     sync=$(mktemp -d "${TMPDIR:-/tmp}/wine32-ns.XXXXXX")
+    trap 'rm -rf "$sync"' EXIT
     mkfifo "$sync/mapped"
-    self=$$
-    (
-        outer=$(readlink /proc/self/ns/user)
-        while [ -e "/proc/$self" ] && [ "$(readlink "/proc/$self/ns/user" 2>/dev/null)" = "$outer" ]; do
-            sleep 0.01
-        done
-        if [ -e "/proc/$self" ]; then
-            echo '0 0 65536' >"/proc/$self/uid_map"
-            echo '0 0 65536' >"/proc/$self/gid_map"
-            echo mapped >"$sync/mapped"
-        fi
-        rm -rf "$sync"
-    ) &
-    exec env ZAHLORIN_WINE32_NS="wait:$sync" unshare --user --mount --pid --fork \
-        --propagation private --kill-child -- "$0" "$@"
+    exec 8<>"$sync/mapped"
+    env ZAHLORIN_WINE32_NS="wait:$sync" unshare --user --mount --pid --fork \
+        --propagation private --kill-child -- "$0" "$@" 8>&- &
+    child=$!
+    # A stop ends unshare, and with it (--kill-child) the namespace and all inside.
+    trap 'kill -KILL "$child" 2>/dev/null; exit 143' TERM INT HUP
+    outer=$(readlink /proc/self/ns/user)
+    while kill -0 "$child" 2>/dev/null &&
+        [ "$(readlink "/proc/$child/ns/user" 2>/dev/null)" = "$outer" ]; do
+        sleep 0.01
+    done
+    if kill -0 "$child" 2>/dev/null; then
+        echo '0 0 65536' >"/proc/$child/uid_map"
+        echo '0 0 65536' >"/proc/$child/gid_map"
+        echo mapped >&8
+    fi
+    status=0
+    wait "$child" || status=$?
+    exit "$status"
 fi
 if [ "${stage%%:*}" = wait ]; then
     read -r _ <"${stage#wait:}/mapped"
-    exec env ZAHLORIN_WINE32_NS=inside "$0" "$@"
+    # Gaining the capabilities clears unshare's --kill-child: asked for again.
+    exec env ZAHLORIN_WINE32_NS=inside setpriv --pdeathsig KILL "$0" "$@"
 fi
 
 binds=()

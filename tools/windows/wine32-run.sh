@@ -9,11 +9,14 @@
 #   --display  runs on an X server of its own (tests/with-xvfb.sh, on the host); without it
 #              windows go to Wine's null graphics driver. A prefix keeps the kind it was made for.
 #   --bind DIR makes the host's folder DIR seen inside too.
+# PROGRAM is a path on the host or the name of one of Wine's own programs (msiexec, regedit).
 # Inside, the host's files are seen only where the run needs them, each at its own path: the
 # folder of PREFIX, of PROGRAM, the working folder, each --bind DIR, and for each ARG that is
-# an absolute path its folder (the file's, or its own when it is one). The program sees a plain environment
-# with the WINE* and ZAHLORIN_* variables. Runs on one prefix take turns (one Wine server
-# each). Exits 77 with one line saying why when this machine cannot run 32-bit programs.
+# an absolute path its folder (the file's, or its own when it is one; never /). The program
+# sees a plain environment with the WINE* and ZAHLORIN_* variables. Runs on one prefix take
+# turns (one Wine server each). When the run is stopped, every process of it ends (the PID
+# namespace's). Exits 77 with one line saying why when this machine cannot run 32-bit
+# programs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 display=false
@@ -28,14 +31,21 @@ while [ $# -gt 0 ]; do
 done
 [ $# -ge 2 ] || { echo "usage: $0 [--display] [--bind DIR]... PREFIX PROGRAM [ARG...]" >&2; exit 2; }
 prefix=$(realpath -m "$1")
-program=$(realpath -m "$2")
+program=$2
 shift 2
 setup=$(realpath -m "${ZAHLORIN_WINE32_DIR:-$here/../../build/win32/wine32}")
 status=0
 "$here/wine32-setup.sh" "$setup" || status=$?
 [ "$status" = 0 ] || exit "$status"
 
-binds+=(--bind "$(dirname "$prefix")" --bind "$(dirname "$program")" --bind "$PWD")
+binds+=(--bind "$(dirname "$prefix")" --bind "$PWD")
+# A program named by a path is seen at that path; one named bare (msiexec, regedit) is Wine's.
+case $program in
+*/*)
+    program=$(realpath -m "$program")
+    binds+=(--bind "$(dirname "$program")")
+    ;;
+esac
 for arg in "$@"; do
     case $arg in
     /proc | /proc/* | /sys | /sys/* | /dev | /dev/*) continue ;;
@@ -48,11 +58,10 @@ for arg in "$@"; do
         binds+=(--bind "$(dirname "$arg")")
     fi
 done
-# shellcheck disable=SC2016 # the shells in the root expand these
-inside() { # COMMAND...: in the i386 root, in the working folder
-    "$here/wine32-ns.sh" "${binds[@]}" "$setup/root" "$setup/qemu/usr/bin/qemu-i386" \
-        /bin/sh -c 'cd "$0" 2>/dev/null || cd /; exec "$@"' "$PWD" "$@"
-}
+# A command in the i386 root, in the working folder.
+# shellcheck disable=SC2016 # the shell in the root expands these
+inside=("$here/wine32-ns.sh" "${binds[@]}" "$setup/root" "$setup/qemu/usr/bin/qemu-i386"
+    /bin/sh -c 'cd "$0" 2>/dev/null || cd /; exec "$@"' "$PWD")
 
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win32
 mkdir -p "$(dirname "$prefix")"
@@ -62,7 +71,7 @@ if [ ! -f "$prefix/zahlorin-ready" ]; then
     rm -rf "$prefix"
     # One shell in the root makes the prefix and waits for its Wine server to save it.
     # shellcheck disable=SC2016
-    inside /bin/sh -c '
+    "${inside[@]}" /bin/sh -c '
         prefix=$1 display=$2
         env -u DISPLAY wineboot -i >/dev/null 2>&1
         cat >"$prefix/browser.sh" <<"SH"
@@ -97,10 +106,7 @@ fi
 
 if $display; then
     # The X server runs on the host; the namespace sees its socket and its cookie.
-    # shellcheck disable=SC2016
-    exec "$here/../../tests/with-xvfb.sh" "$here/wine32-ns.sh" "${binds[@]}" "$setup/root" \
-        "$setup/qemu/usr/bin/qemu-i386" /bin/sh -c 'cd "$0" 2>/dev/null || cd /; exec wine "$@"' "$PWD" \
-        "$program" "$@"
+    exec "$here/../../tests/with-xvfb.sh" "${inside[@]}" wine "$program" "$@"
 fi
 unset DISPLAY
-inside wine "$program" "$@"
+exec "${inside[@]}" wine "$program" "$@"

@@ -14,7 +14,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 dir=$(realpath -m "${1:-$here/../../build/win32/wine32}")
 suite=bookworm
 packages=wine,wine32,fonts-liberation2
-[ -f "$dir/ready" ] && exit 0
 
 skip() {
     echo "skipped: $*"
@@ -22,14 +21,17 @@ skip() {
 }
 [ "$(id -u)" = 0 ] || skip "the i386 Wine set-up needs root (debootstrap, namespaces)"
 command -v debootstrap >/dev/null || skip "debootstrap is missing (tools/deps.sh lists it)"
-# A user namespace's own binfmt_misc, which only Linux 6.7 and later give.
+# A user namespace with a binfmt_misc of its own, which only Linux 6.7 and later give; asked
+# every time, as a made set-up is no use without it.
 probe=$(mktemp -d "${TMPDIR:-/tmp}/wine32-probe.XXXXXX")
-if ! unshare --user --map-root-user --mount -- mount -t binfmt_misc binfmt_misc "$probe" \
-    2>/dev/null; then
+if ! error=$(unshare --user --map-root-user --mount -- mount -t binfmt_misc binfmt_misc \
+    "$probe" 2>&1); then
     rmdir "$probe"
-    skip "this kernel ($(uname -r)) gives a user namespace no binfmt_misc of its own (Linux 6.7 and later do)"
+    skip "no user namespace with a binfmt_misc of its own here (Linux 6.7 and later give one;" \
+        "kernel $(uname -r): $(echo "${error:-failed}" | head -n 1))"
 fi
 rmdir "$probe"
+[ -f "$dir/ready" ] && exit 0
 
 mkdir -p "$dir"
 exec 9>"$dir/setup.lock"
