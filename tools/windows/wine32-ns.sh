@@ -6,8 +6,9 @@
 # binfmt_misc is never touched. When the command ends, every process still inside ends too.
 # The root sees the host's /dev and /sys, a /proc of its own, an empty /tmp and /dev/shm, the
 # X server's sockets when DISPLAY is set (XAUTHORITY is copied in), and each --bind folder at
-# its own path (never /). The command runs with a plain environment plus the WINE* and ZAHLORIN_* variables, DISPLAY
-# and XAUTHORITY; its exit status is this script's.
+# its own path (made when missing; never /). The command runs with a plain environment plus
+# the WINE* and ZAHLORIN_* variables, DISPLAY and XAUTHORITY; its exit status is this
+# script's. A TERM, INT or HUP to this script ends the command and everything inside.
 # Usage: wine32-ns.sh [--bind DIR]... ROOT QEMU COMMAND [ARG...]
 #   ROOT  the i386 root (wine32-setup.sh makes one)   QEMU  a static qemu-i386
 # Needs root on the host; exits 77 where the kernel gives no binfmt_misc of its own.
@@ -63,7 +64,8 @@ shift 2
 # opens the emulator now, so that it is found from inside the root as well; P keeps argv[0].
 mount -t proc proc /proc
 if ! mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc 2>/dev/null; then
-    echo "skipped: this kernel ($(uname -r)) gives a user namespace no binfmt_misc of its own (Linux 6.7 and later do)"
+    echo "skipped: no user namespace with a binfmt_misc of its own here (Linux 6.7 and later" \
+        "give one; kernel $(uname -r))"
     exit 77
 fi
 magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
