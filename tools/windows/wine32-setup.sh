@@ -6,7 +6,7 @@
 # Debian's qemu-user from bookworm-backports, fetched with apt-get download through an apt
 # set-up of DIR's own (sources list, lists and cache, signed by Debian's archive keyring) and
 # unpacked into DIR: the machine's apt set-up is left as it is. A second run finds DIR/ready
-# and returns at once. About 2 GB of disk; the first run takes some ten minutes.
+# and returns at once. About 0.9 GB of disk; the first run takes about five minutes.
 # Usage: tools/windows/wine32-setup.sh [DIR]   (DIR: build/win32/wine32 by default)
 # Exits 0 when DIR is ready, 77 with one line saying why when this machine cannot run it.
 set -euo pipefail
@@ -97,7 +97,9 @@ if [ ! -x "$qemu" ]; then
     (cd "$apt_dir" && apt-get "${apt_options[@]}" -qq download "qemu-user/$suite-backports" >/dev/null)
     deb=$(find "$apt_dir" -maxdepth 1 -name 'qemu-user_*.deb' | head -n 1)
     [ -n "$deb" ] || fail "apt-get download qemu-user/$suite-backports gave no package"
-    dpkg-deb -x "$deb" "$dir/qemu.part"
+    # Its i386 emulator alone, of the package's thirty-odd.
+    mkdir -p "$dir/qemu.part"
+    dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$dir/qemu.part" ./usr/bin/qemu-i386
     rm -rf "$apt_dir"
     [ -x "$dir/qemu.part/usr/bin/qemu-i386" ] || fail "$(basename "$deb") has no usr/bin/qemu-i386"
     mv "$dir/qemu.part" "$dir/qemu"
