@@ -23,7 +23,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
 # The Windows programs (mingw-w64, tools/windows/build.sh): the 64-bit build's tests under Wine,
-# the 32-bit build's headers (Wine here runs no 32-bit code).
+# then the 32-bit build's under i386 Wine on QEMU's emulator (tools/windows/wine32-setup.sh).
 tools/windows/build.sh --tests
 ctest --test-dir build/win64 --output-on-failure -j"$jobs"
 ctest --test-dir build/win32 --output-on-failure -j"$jobs"

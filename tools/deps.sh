@@ -52,6 +52,8 @@ ZAHLORIN_TEST_PACKAGES+=(debootstrap)
 
 # What the Windows build (tools/windows/build.sh) and its tests under Wine need: the mingw-w64
 # cross compilers, Debian's GoogleTest source, dpkg-source for libjpeg-turbo's source package,
-# Wine with Xvfb, the Liberation fonts that stand in for the design's Windows fonts.
+# Wine with Xvfb, the Liberation fonts that stand in for the design's Windows fonts; for the
+# 32-bit programs' i386 root (tools/windows/wine32-setup.sh) debootstrap, Debian's archive
+# keyring and readelf.
 ZAHLORIN_WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest dpkg-dev
-    wine wine64 xvfb xauth fonts-liberation2)
+    wine wine64 xvfb xauth fonts-liberation2 debootstrap debian-archive-keyring binutils)

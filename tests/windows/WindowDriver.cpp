@@ -12,7 +12,9 @@
 //   window-driver time EXE_A EXE_B RUNS           start-up to the first idle message loop,
 //                                                  the two programs in turn, in milliseconds
 //
-// Every failed check prints one line; the exit status is 0 when all held.
+// Every failed check prints one line; the exit status is 0 when all held. Every wait is for a
+// state and ends as soon as it holds; ZAHLORIN_DRIVER_PATIENCE (a whole factor, 1 unless set)
+// stretches the limits for an emulated machine, where everything takes several times longer.
 #include <windows.h>
 
 #include <algorithm>
@@ -43,8 +45,19 @@ void Check(bool ok, const std::string& what) {
     std::fflush(stdout);
 }
 
+// A time limit of MILLISECONDS on a native machine, stretched by ZAHLORIN_DRIVER_PATIENCE.
+DWORD Limit(int milliseconds) {
+    static const int factor = [] {
+        const char* text = std::getenv("ZAHLORIN_DRIVER_PATIENCE");
+        const int value = text ? std::atoi(text) : 1;
+        return value >= 1 && value <= 100 ? value : 1;
+    }();
+    return static_cast<DWORD>(milliseconds) * static_cast<DWORD>(factor);
+}
+
 bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(Limit(milliseconds));
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
@@ -81,7 +94,7 @@ public:
     DWORD Id() const { return info_.dwProcessId; }
 
     std::optional<DWORD> WaitForExit(int milliseconds) const {
-        if (WaitForSingleObject(info_.hProcess, milliseconds) != WAIT_OBJECT_0)
+        if (WaitForSingleObject(info_.hProcess, Limit(milliseconds)) != WAIT_OBJECT_0)
             return std::nullopt;
         DWORD status = 0;
         GetExitCodeProcess(info_.hProcess, &status);
@@ -114,7 +127,7 @@ std::string WindowText(HWND window) {
     // WM_GETTEXT with a time limit, so that a hung program fails the check instead of the run.
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                             SMTO_ABORTIFHUNG, 2000, &length))
+                             SMTO_ABORTIFHUNG, Limit(2000), &length))
         return "<no answer>";
     return std::string(text, length);
 }
@@ -187,7 +200,7 @@ void PostText(HWND window, const std::string& digits) {
 // Waits until the program has handled everything posted so far.
 bool Settle(HWND window) {
     DWORD_PTR ignored = 0;
-    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored) != 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, Limit(5000), &ignored) != 0;
 }
 
 // --- Pictures ------------------------------------------------------------------------------
@@ -575,7 +588,7 @@ int RunTime(const std::string& a, const std::string& b, int runs) {
         for (const std::string* exe : {&a, &b}) {
             const auto start = std::chrono::steady_clock::now();
             Process process(*exe);
-            if (!process.Started() || WaitForInputIdle(process.Handle(), 20000) != 0) {
+            if (!process.Started() || WaitForInputIdle(process.Handle(), Limit(20000)) != 0) {
                 std::printf("FAILED: %s did not start\n", exe->c_str());
                 return 1;
             }

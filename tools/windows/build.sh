@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Zahlorin for Windows with mingw-w64, after installing what is missing:
-#   build/win64  64-bit (x86-64), the build whose programs the tests run under Wine
-#   build/win32  32-bit (i686), the Windows the program is designed for
+#   build/win64  64-bit (x86-64), its tests run under the machine's Wine
+#   build/win32  32-bit (i686), the Windows the program is designed for; its tests run under
+#                i386 Wine on QEMU's emulator (tools/windows/wine32-run.sh)
 # libjpeg-turbo is built for each from Debian's source package, once, in build/windows-deps.
 # Usage: tools/windows/build.sh [--tests]   --tests: the tests and benchmarks too
 set -euo pipefail
