@@ -8,7 +8,7 @@
                    the program started from the shortcut's target answers a question
                    (window-driver.exe), msiexec /x … /qn leaves nothing behind
   msi-upgrade      the lower version's package, then this one: one entry, the new version;
-                   removal leaves nothing
+                   the lower one is refused over it; removal leaves nothing
   setup-install    the same as msi-install for the setup program (/S /DESKTOP) and its
                    uninstaller (Add/Remove Programs' QuietUninstallString)
   setup-upgrade    the same as msi-upgrade for the setup program
@@ -600,6 +600,11 @@ def upgrade_test(installer):
     status = installer.install(package)
     check(status == 0, f"silent install of {package.name} over it ends with status 0 ({status})")
     entry = check_installed(installer, baseline, package, args.version)
+    if installer.kind == "msi":
+        status = installer.install(lower)
+        found = entries(installer.prefix.registry())
+        check(status != 0 and [e.get("DisplayVersion") for e in found.values()] == [args.version],
+              f"the lower version's package is refused over it ({status}, {sorted(found)})")
     if entry:
         check_removed(installer, baseline, entry)
 
