@@ -53,5 +53,5 @@ ZAHLORIN_TEST_PACKAGES+=(debootstrap)
 ZAHLORIN_WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest dpkg-dev
     wine wine64 xvfb xauth fonts-liberation2)
 # The installers: the MSI packages (wixl; msitools reads their tables and files back), the
-# setup programs (nsis; 7-Zip reads their files back), the portable zips (zip, unzip).
-ZAHLORIN_WINDOWS_PACKAGES+=(wixl msitools nsis p7zip-full zip unzip)
+# setup programs (nsis; 7-Zip reads their files back in the tests), the portable zips (zip).
+ZAHLORIN_WINDOWS_PACKAGES+=(wixl msitools nsis p7zip-full zip)

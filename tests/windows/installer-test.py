@@ -399,14 +399,16 @@ class Installer:
         suffix = ".msi" if self.kind == "msi" else "-setup.exe"
         return Path(directory) / f"zahlorin-{version}-{self.args.arch}{suffix}"
 
+    # The lines of the README's Windows section.
     def install(self, package, *options):
         if self.kind == "msi":
-            return self.prefix.run("msiexec", "/i", str(package), "/qn", *options)
+            return self.prefix.run("msiexec", "/i", str(package), "/qn", "/norestart", *options)
         return self.prefix.run(str(package), "/S", *options)
 
-    def remove(self, entry):
+    def remove(self, entry, package=None):
+        """Removes by the ProductCode, or by the package when one is given."""
         if self.kind == "msi":
-            return self.prefix.run("msiexec", "/x", entry["key"], "/qn")
+            return self.prefix.run("msiexec", "/x", str(package or entry["key"]), "/qn", "/norestart")
         # What Add/Remove Programs runs for a silent removal: "C:\…\uninstall.exe" /S.
         match = re.fullmatch(r'"([^"]+)"\s+(.*)', entry.get("QuietUninstallString") or "")
         if not check(match is not None, "the entry has a QuietUninstallString"):
@@ -529,8 +531,8 @@ def check_shortcuts(installer, files, desktop):
     return target
 
 
-def check_removed(installer, baseline, entry):
-    status = installer.remove(entry)
+def check_removed(installer, baseline, entry, package=None):
+    status = installer.remove(entry, package)
     check(status == 0, f"silent removal ends with status 0 ({status})")
     files, registry = installer.prefix.snapshot()
     left = file_changes(baseline[0], files)
@@ -555,6 +557,8 @@ def check_removed(installer, baseline, entry):
         pending = [c for c in changes if c.lower() == "added " + PENDING.lower()]
         check(len(copy) == 2 and len(pending) == 1,
               f"the uninstaller's copy in the temp folder is to go at the next start ({copy})")
+        others = [c for c in left + changes if c not in copy + pending]
+        check(not others, f"nothing else is left until then ({others})")
         installer.prefix.run("wineboot", "-r")
         files, registry = installer.prefix.snapshot()
         left = file_changes(baseline[0], files)
@@ -606,7 +610,7 @@ def upgrade_test(installer):
         check(status != 0 and [e.get("DisplayVersion") for e in found.values()] == [args.version],
               f"the lower version's package is refused over it ({status}, {sorted(found)})")
     if entry:
-        check_removed(installer, baseline, entry)
+        check_removed(installer, baseline, entry, package)
 
 
 def main():

@@ -33,8 +33,12 @@ done
 cached() { sed -n "s/^$1:[A-Z]*=//p" build/win64/CMakeCache.txt; }
 installers=(app/windows/installer/build-installers.sh)
 exes=(build/win64/app/zahlorin.exe build/win32/app/zahlorin.exe)
-"${installers[@]}" build/installers "$(cached CMAKE_PROJECT_VERSION)" "$(cached ZAHLORIN_HOMEPAGE)" "${exes[@]}"
-if [ ${#options[@]} -gt 0 ]; then
-    "${installers[@]}" build/installers/lower 0.9.0.0 "$(cached ZAHLORIN_HOMEPAGE)" "${exes[@]}"
+if [ -f "${exes[0]}" ] && [ -f "${exes[1]}" ]; then
+    "${installers[@]}" build/installers "$(cached CMAKE_PROJECT_VERSION)" "$(cached ZAHLORIN_HOMEPAGE)" "${exes[@]}"
+    if [ ${#options[@]} -gt 0 ]; then
+        "${installers[@]}" build/installers/lower 0.9.0.0 "$(cached ZAHLORIN_HOMEPAGE)" "${exes[@]}"
+    fi
+else
+    echo "No installers: zahlorin.exe is not built for both architectures"
 fi
 # --- End of installers ---------------------------------------------------------------------

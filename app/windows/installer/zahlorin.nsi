@@ -119,8 +119,25 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\Zahlorin.lnk"
   Delete "$DESKTOP\Zahlorin.lnk"
   Delete "$INSTDIR\zahlorin.exe"
-  Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
+  ; The uninstaller that was started ends as soon as it has started this copy of itself, but
+  ; its file stays in use until it has: try for up to five seconds, then leave it to the next
+  ; start of Windows.
+  StrCpy $0 0
+  ${Do}
+    Delete "$INSTDIR\uninstall.exe"
+    ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+    ${OrIf} $0 >= 50
+      ${Break}
+    ${EndIf}
+    Sleep 100
+    IntOp $0 $0 + 1
+  ${Loop}
+  ${If} ${FileExists} "$INSTDIR\uninstall.exe"
+    Delete /REBOOTOK "$INSTDIR\uninstall.exe"
+    RMDir /REBOOTOK "$INSTDIR"
+  ${Else}
+    RMDir "$INSTDIR"
+  ${EndIf}
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   ; The uninstaller works from a copy of itself in the temp folder, which cannot delete itself
   ; while it runs: Windows removes the copy, then its folder, at the next start.
