@@ -409,11 +409,14 @@ class Installer:
         """Removes by the ProductCode, or by the package when one is given."""
         if self.kind == "msi":
             return self.prefix.run("msiexec", "/x", str(package or entry["key"]), "/qn", "/norestart")
-        # What Add/Remove Programs runs for a silent removal: "C:\…\uninstall.exe" /S.
-        match = re.fullmatch(r'"([^"]+)"\s+(.*)', entry.get("QuietUninstallString") or "")
-        if not check(match is not None, "the entry has a QuietUninstallString"):
+        # What Add/Remove Programs runs for a silent removal, once it is what the setup
+        # should have written: "C:\…\uninstall.exe" /S.
+        quiet = entry.get("QuietUninstallString")
+        want = self.expected_entry(entry.get("DisplayVersion"), None)["QuietUninstallString"]
+        if not check(quiet == want, f"the entry's silent removal is {want!r} ({quiet!r})"):
             return 1
-        return self.prefix.run(match.group(1), *match.group(2).split())
+        program, options = re.fullmatch(r'"([^"]+)" (.*)', quiet).groups()
+        return self.prefix.run(program, *options.split())
 
     def expected_files(self, product_code, desktop):
         """Patterns of every file and folder the installation adds to drive C, with whether
