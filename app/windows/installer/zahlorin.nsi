@@ -53,8 +53,8 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© 2026 Team Zahlorin"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
-!define MUI_FINISHPAGE_RUN "$INSTDIR\zahlorin.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Zahlorin jetzt starten"
+; No "start now" on the last page: the setup runs with administrator rights, and so would the
+; program it started, and the browser that the program opens.
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
