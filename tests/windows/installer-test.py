@@ -360,6 +360,11 @@ def registry_changes(before, after):
     return changes
 
 
+def above(key, keys):
+    """Whether the key lies above one of the keys, all in lower case."""
+    return any(k.startswith(key.lower() + "\\") for k in keys)
+
+
 def file_changes(before, after):
     return ["added " + p for p in sorted(after - before)] + \
            ["removed " + p for p in sorted(before - after)]
@@ -486,8 +491,10 @@ def check_installed(installer, baseline, package, version, desktop=False):
           f"{prefix.windows_path(installer.folder)}\\zahlorin.exe is the built program byte for byte")
 
     allowed = installer.allowed_registry(code)
+    # A key where the installation may write may come with the keys above it.
     outside = [c for c in registry_changes(baseline[1], registry)
-               if not c.split(" ", 1)[1].lower().startswith(tuple(allowed))]
+               if not c.split(" ", 1)[1].lower().startswith(tuple(allowed))
+               and not (c.startswith("added ") and above(c.split(" ", 1)[1], allowed))]
     check(not outside, f"the registry changed only where it belongs (also: {outside})")
 
     found = entries(registry)
@@ -539,21 +546,24 @@ def check_removed(installer, baseline, entry, package=None):
     check(status == 0, f"silent removal ends with status 0 ({status})")
     files, registry = installer.prefix.snapshot()
     left = file_changes(baseline[0], files)
-    # Windows Installer keeps its own folder and its empty keys once it has been used, as on
-    # Windows; nothing of the package may be in them.
+    # Windows Installer keeps its own folder and its empty keys once it has been used, and the
+    # keys above the entry stay, as on Windows (where they are there from the start); nothing
+    # of the program may be in them.
     keep = set()
     changes = registry_changes(baseline[1], registry)
+    allowed = installer.allowed_registry(entry["key"])
+    containers = tuple(allowed[2:]) if installer.kind == "msi" else ()
+    valued = [f"{h}\\{k}".lower() for (h, k), v in registry.items() if len(v) > 1]
+    for change in changes:
+        key = change.split(" ", 1)[1].lower()
+        if (change.startswith("added ") and "\\=" not in key
+                and (key.startswith(containers) or above(key, allowed[:2]))
+                and not any(v == key or v.startswith(key + "\\") for v in valued)):
+            keep.add(change)
     if installer.kind == "msi":
         folder = installer.prefix.drive / "windows/Installer"
         if folder.is_dir() and not any(folder.iterdir()):
             keep.add("added windows/Installer")
-        installer_keys = tuple(installer.allowed_registry("")[2:])
-        valued = [f"{h}\\{k}".lower() for (h, k), v in registry.items() if len(v) > 1]
-        for change in changes:
-            key = change.split(" ", 1)[1].lower()
-            if (change.startswith("added ") and "\\=" not in key and key.startswith(installer_keys)
-                    and not any(v == key or v.startswith(key + "\\") for v in valued)):
-                keep.add(change)
     else:
         # The uninstaller's copy of itself in the temp folder, to be deleted at the next start.
         copy = [c for c in left if re.fullmatch(r"added users/[^/]+/Temp/~nsu\w*\.tmp(/Un\w*\.exe)?", c)]
