@@ -57,3 +57,6 @@ ZAHLORIN_TEST_PACKAGES+=(debootstrap)
 # keyring and readelf.
 ZAHLORIN_WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest dpkg-dev
     wine wine64 xvfb xauth fonts-liberation2 debootstrap debian-archive-keyring binutils)
+# The installers: the MSI packages (wixl; msitools reads their tables and files back), the
+# setup programs (nsis; 7-Zip reads their files back in the tests), the portable zips (zip).
+ZAHLORIN_WINDOWS_PACKAGES+=(wixl msitools nsis p7zip-full zip)

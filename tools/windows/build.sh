@@ -27,3 +27,21 @@ for target in x86_64:win64 i686:win32; do
         -DJPEG_INCLUDE_DIR="$PWD/$deps/$cpu/include" "${options[@]}" >/dev/null
     cmake --build "$dir" -j"$jobs"
 done
+
+# --- Installers (app/windows/installer) ----------------------------------------------------
+# The MSI packages, the setup programs and the portable zips of both programs, into
+# build/installers; with --tests also the same of a lower version (0.9.0.0), which the
+# upgrade tests install first, into build/installers/lower. They carry the built .exe files.
+cached() { sed -n "s/^$1:[A-Z]*=//p" build/win64/CMakeCache.txt; }
+installers=app/windows/installer/build-installers.sh
+exes=(build/win64/app/zahlorin.exe build/win32/app/zahlorin.exe)
+homepage=$(cached ZAHLORIN_HOMEPAGE)
+if [ -f "${exes[0]}" ] && [ -f "${exes[1]}" ]; then
+    "$installers" build/installers "$(cached CMAKE_PROJECT_VERSION)" "$homepage" "${exes[@]}"
+    if [ ${#options[@]} -gt 0 ]; then
+        "$installers" build/installers/lower 0.9.0.0 "$homepage" "${exes[@]}"
+    fi
+else
+    echo "No installers: zahlorin.exe is not built for both architectures"
+fi
+# --- End of installers ---------------------------------------------------------------------
