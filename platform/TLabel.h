@@ -10,7 +10,7 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // A line of text painted on its parent. Transparent by default here (the design's labels
 // show the background through); an opaque label fills itself with its Color. While a
-// windowed control covers most of it, screen readers find it neither showing nor named.
+// windowed control covers most of it, screen readers find it nameless (Accessible.h).
 class TLabel : public TControl {
 public:
     explicit TLabel(TWinControl& parent);
