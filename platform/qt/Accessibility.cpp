@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 
 namespace {
