@@ -193,7 +193,7 @@ TEST_F(MainWindowModelTest, TheProductIsNamelessWhileTheBoxCoversIt) {
     EXPECT_EQ(AccessibleInfo(*form_.Label4).Name, "");
 
     form_.Practice().RightCount = 50; // reverse questions: the box moves over the factor
-    char key = 'a'; // the rules look at the counts on any key
+    char key = 'a';                   // the rules look at the counts on any key
     form_.Edit1->KeyPress(key);
     EXPECT_TRUE(AccessibleInfo(*form_.Label1).Covered);
     EXPECT_FALSE(AccessibleInfo(*form_.Label4).Covered);
