@@ -8,6 +8,7 @@
 
 TControl::TControl(std::unique_ptr<TControlPeer> peer, TWinControl* parent, bool windowed)
     : peer_(std::move(peer)), parent_(parent), windowed_(windowed) {
+    peer_->Attached(*this);
     if (parent_ == nullptr) {
         return;
     }

@@ -26,6 +26,9 @@ public:
     TControlPeer(const TControlPeer&) = delete;
     TControlPeer& operator=(const TControlPeer&) = delete;
 
+    // The face around the peer is being made (called once, from TControl's constructor): a
+    // backend whose native side asks questions of the face (a screen reader's) keeps it.
+    virtual void Attached(TControl& /*control*/) {}
     // `what` of `control` changed (never called for a value set to what it was).
     virtual void Changed(const TControl& control, TChange what) = 0;
     // Repaints the control soon (from the event loop).

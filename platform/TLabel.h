@@ -10,7 +10,7 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // A line of text painted on its parent. Transparent by default here (the design's labels
 // show the background through); an opaque label fills itself with its Color. While a
-// windowed control covers most of it, screen readers find it neither showing nor named.
+// windowed control covers most of it, screen readers find it nameless (Accessible.h).
 class TLabel : public TControl {
 public:
     explicit TLabel(TWinControl& parent);
@@ -18,8 +18,10 @@ public:
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     // The label is the caption of `control` (a counter's "Bis jetzt Richtig ! :"): screen
-    // readers hear the control as labelled by it.
-    void SetLabelFor(TControl& control);
+    // readers hear the control as labelled by it. Set while the window is made; the control
+    // belongs to the same form and lives as long as the label.
+    void SetLabelFor(TControl& control) { labelFor_ = &control; }
+    const TControl* LabelFor() const { return labelFor_; }
 
     // With AutoSize on, the label takes the width of its text, growing to the right.
     void SetAutoSize(bool autoSize);
@@ -34,4 +36,5 @@ private:
 
     std::string caption_;
     bool autoSize_ = true;
+    const TControl* labelFor_ = nullptr;
 };

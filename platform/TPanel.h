@@ -14,8 +14,9 @@ public:
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     // A message panel: screen readers know it as a notification (by its accessible name),
-    // with the caption as its text.
-    void SetAnnouncing();
+    // with the caption as its text. Set while the window is made.
+    void SetAnnouncing() { announcing_ = true; }
+    bool Announcing() const { return announcing_; }
     // Has screen readers speak the present caption now, without moving the focus; for a
     // message that is new even when its text is the same as before.
     void Announce();
@@ -26,4 +27,5 @@ public:
 
 private:
     std::string caption_;
+    bool announcing_ = false;
 };

@@ -35,6 +35,7 @@ public:
     // typing into the focused control, such as "F2" or "Ctrl+1". Screen readers hear it
     // as the key of the button's press action.
     void SetShortcut(const std::string& key);
+    const std::string& Shortcut() const { return shortcut_; }
     // Runs OnClick: the backend calls it for a click with the mouse or the shortcut key.
     void Click();
 
@@ -56,4 +57,5 @@ private:
     TBitmap glyph_;
     TLargeStandIn<TBitmap> large_;
     TNotifyEvent onClick_;
+    std::string shortcut_;
 };

@@ -1,88 +1,59 @@
 #include "platform/qt/Accessibility.h"
 
+#include "platform/TWinControl.h"
+#include "platform/qt/ControlPeer.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/LabelWidget.h"
 #include "platform/qt/PanelWidget.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QEvent>
 #include <QPointer>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
-constexpr const char* AnnouncingProperty = "zahlorinAnnouncing";
+// What a screen reader was last told of a label's cover, so that only a change is told.
 constexpr const char* CoveredProperty = "zahlorinCovered";
 
-// More than half of the label lies under a visible sibling stacked above it. (Controls
-// with a window of their own lie above the labels, so the answer box covers the product.)
-bool IsCovered(const QWidget* label) {
-    const QWidget* parent = label->parentWidget();
-    if (!parent) {
-        return false;
-    }
-    const QRect area = label->geometry();
-    const qint64 labelArea = qint64(area.width()) * area.height();
-    bool above = false;
-    for (const QObject* child : parent->children()) { // from bottom to top
-        if (child == label) {
-            above = true;
-            continue;
-        }
-        const auto* sibling = qobject_cast<const QWidget*>(child);
-        if (!above || !sibling || sibling->isHidden()) {
-            continue;
-        }
-        const QRect overlap = area & sibling->geometry();
-        if (2 * qint64(overlap.width()) * overlap.height() > labelArea) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A label as Qt offers it, except that a covered label has no name, and a label that is
-// another control's caption says so. A covered label stays showing: a screen reader keeps
-// the states it has read and Qt tells it only of a change of "showing", never of "visible",
-// so a label once reported hidden would stay unreadable after it is uncovered; a new name
-// is read anew.
-class LabelAccessible : public QAccessibleWidget {
+// A label, panel or form as the model describes it; Qt's own interface for the rest (its
+// states, its geometry, its children). A panel that may announce holds the notification's
+// lines after its own controls.
+class FaceAccessible : public QAccessibleWidget {
 public:
-    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    FaceAccessible(QWidget* widget, QAccessible::Role role, bool announces);
+    ~FaceAccessible() override;
 
-    QString text(QAccessible::Text kind) const override {
-        if (kind != QAccessible::Name) {
-            return QAccessibleWidget::text(kind);
-        }
-        if (IsCovered(widget())) {
-            return {};
-        }
-        const QString name = widget()->accessibleName();
-        return name.isEmpty() ? Label()->text() : name;
-    }
-
-    // The base class finds the labels whose buddy this label is (Label, "labelled by");
-    // here the reverse (Labelled, "label for").
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text kind) const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override {
-        auto result = QAccessibleWidget::relations(match);
-        if ((match & QAccessible::Labelled) && Label()->buddy()) {
-            result.append(
-                {QAccessible::queryAccessibleInterface(Label()->buddy()), QAccessible::Labelled});
-        }
-        return result;
-    }
+    relations(QAccessible::Relation match) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    // Tells a screen reader that the lines' texts may have changed.
+    void LinesChanged() const;
 
 private:
-    QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+    // Null once the face is going.
+    const TControl* Face() const { return ControlOf(object()); }
+    int LineCount() const;
+
+    QAccessible::Role role_;
+    std::array<QAccessible::Id, AnnouncementLineCount> lines_ = {};
+    bool announces_;
 };
 
-// One line of a message panel, as a label of its own inside the notification: a screen
-// reader speaks a notification that appears as the labels within it, in their order.
-class PanelLine : public QAccessibleInterface {
+// One line of a notification, as a label of its own inside it: a screen reader speaks a
+// notification that appears as the labels within it, in their order.
+class NotificationLine : public QAccessibleInterface {
 public:
-    PanelLine(PanelWidget* panel, int index) : panel_(panel), index_(index) {}
+    NotificationLine(QWidget* panel, std::size_t index) : panel_(panel), index_(index) {}
 
     bool isValid() const override { return !panel_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -95,14 +66,16 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return Parent() ? Parent()->rect() : QRect(); }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override { return ToQtRole(TAccessibleRole::StaticText); }
     QAccessible::State state() const override { return {}; }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind != QAccessible::Name || !panel_) {
+        const TControl* face = panel_ ? ControlOf(panel_.data()) : nullptr;
+        if (kind != QAccessible::Name || !face) {
             return {};
         }
-        return index_ == 0 ? panel_->Caption : panel_->accessibleDescription();
+        const auto lines = AccessibleInfo(*face).Lines;
+        return index_ < lines.size() ? ToQString(lines[index_]) : QString();
     }
 
 private:
@@ -110,93 +83,117 @@ private:
         return panel_ ? QAccessible::queryAccessibleInterface(panel_.data()) : nullptr;
     }
 
-    QPointer<PanelWidget> panel_;
-    int index_;
+    QPointer<QWidget> panel_;
+    std::size_t index_;
 };
 
-// A panel; a message panel is a notification holding two lines: its caption, and what the
-// program says after it (the panel's accessible description, such as the next question). A
-// screen reader speaks a notification that appears without the focus moving as its role,
-// its name and the lines within it; the notification itself has no description, which
-// would be spoken once more after them.
-class PanelAccessible : public QAccessibleWidget {
-public:
-    explicit PanelAccessible(PanelWidget* panel) : QAccessibleWidget(panel) {
-        for (int index = 0; index < LineCount; ++index) {
-            // Owned by Qt's accessibility cache, and removed from it with the panel.
-            lines_[index] = QAccessible::registerAccessibleInterface(new PanelLine(panel, index));
-        }
+FaceAccessible::FaceAccessible(QWidget* widget, QAccessible::Role role, bool announces)
+    : QAccessibleWidget(widget, role), role_(role), announces_(announces) {
+    for (std::size_t index = 0; announces_ && index < lines_.size(); ++index) {
+        // Owned by Qt's accessibility cache, and removed from it with the panel.
+        lines_[index] =
+            QAccessible::registerAccessibleInterface(new NotificationLine(widget, index));
     }
-    ~PanelAccessible() override {
-        for (const QAccessible::Id line : lines_) {
-            QAccessible::deleteAccessibleInterface(line);
-        }
-    }
+}
 
-    QAccessible::Role role() const override {
-        return Announcing() ? QAccessible::Notification : QAccessibleWidget::role();
+FaceAccessible::~FaceAccessible() {
+    for (std::size_t index = 0; announces_ && index < lines_.size(); ++index) {
+        QAccessible::deleteAccessibleInterface(lines_[index]);
     }
+}
 
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            return Panel()->Caption;
-        }
-        if (kind == QAccessible::Description && Announcing()) {
-            return {};
-        }
+QAccessible::Role FaceAccessible::role() const {
+    const TControl* face = Face();
+    return face ? ToQtRole(AccessibleInfo(*face).Role) : role_;
+}
+
+QString FaceAccessible::text(QAccessible::Text kind) const {
+    const TControl* face = Face();
+    if (!face || (kind != QAccessible::Name && kind != QAccessible::Description)) {
         return QAccessibleWidget::text(kind);
     }
+    const TAccessibleInfo info = AccessibleInfo(*face);
+    return ToQString(kind == QAccessible::Name ? info.Name : info.Description);
+}
 
-    // The lines come after the panel's own controls (a message panel has none).
-    int childCount() const override {
-        return QAccessibleWidget::childCount() + (Announcing() ? LineCount : 0);
+// The base class finds the labels whose buddy this widget is; the model knows both ways.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+FaceAccessible::relations(QAccessible::Relation match) const {
+    auto result = QAccessibleWidget::relations(match);
+    const TControl* face = Face();
+    if (!face) {
+        return result;
     }
-    QAccessibleInterface* child(int index) const override {
-        const int controls = QAccessibleWidget::childCount();
-        if (index < controls) {
-            return QAccessibleWidget::child(index);
+    const TAccessibleInfo info = AccessibleInfo(*face);
+    const auto add = [&result](const TControl* control, QAccessible::Relation relation) {
+        if (QWidget* widget = control ? Widget(*control) : nullptr) {
+            result.append({QAccessible::queryAccessibleInterface(widget), relation});
         }
-        if (!Announcing() || index >= controls + LineCount) {
-            return nullptr;
-        }
-        return QAccessible::accessibleInterface(lines_[index - controls]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int line = 0; Announcing() && line < LineCount; ++line) {
-            if (QAccessible::accessibleInterface(lines_[line]) == child) {
-                return QAccessibleWidget::childCount() + line;
-            }
-        }
-        return QAccessibleWidget::indexOfChild(child);
-    }
-
-    // Tells a screen reader that the lines' texts may have changed.
-    void LinesChanged() const {
-        for (const QAccessible::Id line : lines_) {
-            QAccessibleEvent event(QAccessible::accessibleInterface(line),
-                                   QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
+    };
+    if (match & QAccessible::Label) {
+        for (const TControl* label : info.LabelledBy) {
+            add(label, QAccessible::Label);
         }
     }
+    if (match & QAccessible::Labelled) {
+        add(info.LabelFor, QAccessible::Labelled);
+    }
+    return result;
+}
 
-private:
-    static constexpr int LineCount = 2;
+int FaceAccessible::LineCount() const {
+    const TControl* face = Face();
+    if (!announces_ || !face) {
+        return 0;
+    }
+    return static_cast<int>(std::min(AccessibleInfo(*face).Lines.size(), lines_.size()));
+}
 
-    PanelWidget* Panel() const { return static_cast<PanelWidget*>(widget()); }
-    bool Announcing() const { return widget()->property(AnnouncingProperty).toBool(); }
+// The lines come after the panel's own controls (a message panel has none).
+int FaceAccessible::childCount() const {
+    return QAccessibleWidget::childCount() + LineCount();
+}
 
-    QAccessible::Id lines_[LineCount] = {};
-};
+QAccessibleInterface* FaceAccessible::child(int index) const {
+    const int controls = QAccessibleWidget::childCount();
+    if (index < controls) {
+        return QAccessibleWidget::child(index);
+    }
+    if (index >= controls + LineCount()) {
+        return nullptr;
+    }
+    return QAccessible::accessibleInterface(lines_[static_cast<std::size_t>(index - controls)]);
+}
 
+int FaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const int count = LineCount();
+    for (int line = 0; line < count; ++line) {
+        if (QAccessible::accessibleInterface(lines_[static_cast<std::size_t>(line)]) == child) {
+            return QAccessibleWidget::childCount() + line;
+        }
+    }
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+void FaceAccessible::LinesChanged() const {
+    for (std::size_t index = 0; announces_ && index < lines_.size(); ++index) {
+        QAccessibleEvent event(QAccessible::accessibleInterface(lines_[index]),
+                               QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// The widget classes stand for the faces: the role given here holds until the face is known.
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+    // Owned by Qt's accessibility cache.
     if (auto* label = dynamic_cast<LabelWidget*>(object)) {
-        return new LabelAccessible(label); // owned by Qt's accessibility cache
+        return new FaceAccessible(label, ToQtRole(TAccessibleRole::StaticText), false);
     }
     if (auto* panel = dynamic_cast<PanelWidget*>(object)) {
-        return new PanelAccessible(panel);
+        return new FaceAccessible(panel, ToQtRole(TAccessibleRole::Pane), true);
     }
     if (auto* form = dynamic_cast<FormWidget*>(object)) {
-        return new QAccessibleWidget(form, QAccessible::Window); // a frame, not a filler
+        return new FaceAccessible(form, ToQtRole(TAccessibleRole::Window), false);
     }
     return nullptr;
 }
@@ -216,14 +213,65 @@ public:
             return;
         }
         for (QWidget* widget : QApplication::allWidgets()) {
-            if (dynamic_cast<LabelWidget*>(widget)) {
-                widget->setProperty(CoveredProperty, IsCovered(widget));
+            const TControl* face = ControlOf(widget);
+            if (face && CanBeCovered(*face)) {
+                widget->setProperty(CoveredProperty, IsCovered(*face));
             }
         }
     }
 };
 
+void TellCoverChanged(const TControl& control) {
+    // Nobody listens: a label's name works its cover out whenever it is asked.
+    const TWinControl* parent = control.Parent();
+    if (!parent || !QAccessible::isActive()) {
+        return;
+    }
+    for (const TControl* sibling : parent->Controls()) {
+        QWidget* label = CanBeCovered(*sibling) ? Widget(*sibling) : nullptr;
+        if (!label) {
+            continue;
+        }
+        const bool covered = IsCovered(*sibling);
+        if (covered == label->property(CoveredProperty).toBool()) {
+            continue;
+        }
+        label->setProperty(CoveredProperty, covered);
+        if (!label->isVisible()) {
+            continue;
+        }
+        TellScreenReaders(label, {QAccessible::NameChanged});
+        // The focus left on the window itself (the focused answer box was hidden) goes to
+        // what the box uncovered, so that a screen reader says it; typing still goes nowhere.
+        QWidget* window = label->window();
+        const QWidget* focus = window->focusWidget();
+        if (!covered && window->isActiveWindow() && (!focus || focus == window)) {
+            label->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
 } // namespace
+
+QAccessible::Role ToQtRole(TAccessibleRole role) {
+    switch (role) {
+    case TAccessibleRole::Window:
+        return QAccessible::Window; // a frame, not a filler
+    case TAccessibleRole::Pane:
+        return QAccessible::Client;
+    case TAccessibleRole::StaticText:
+        return QAccessible::StaticText;
+    case TAccessibleRole::Notification:
+        return QAccessible::Notification;
+    case TAccessibleRole::PushButton:
+        return QAccessible::PushButton;
+    case TAccessibleRole::CheckBox:
+        return QAccessible::CheckBox;
+    case TAccessibleRole::EditableText:
+        return QAccessible::EditableText;
+    }
+    return QAccessible::Client;
+}
 
 void TellScreenReaders(QWidget* widget, std::initializer_list<QAccessible::Event> events) {
     if (!QAccessible::isActive()) {
@@ -247,38 +295,27 @@ void InstallAccessibility() {
     }
 }
 
-void NotifyCoverChanged(QWidget* control) {
-    // Nobody listens: a label's name works its cover out whenever it is asked.
-    QWidget* parent = control->parentWidget();
-    if (!parent || !QAccessible::isActive()) {
-        return;
+void AccessibleChanged(QWidget* widget, const TControl& control, TChange what) {
+    switch (what) {
+    case TChange::Bounds:
+    case TChange::Visible:
+        TellCoverChanged(control);
+        break;
+    case TChange::AccessibleName:
+        // Qt's own interfaces read the name from the widget (the faces' ones from the model).
+        widget->setAccessibleName(ToQString(control.AccessibleName()));
+        break;
+    case TChange::Hint:
+    case TChange::AccessibleDescription: {
+        const QString description = ToQString(AccessibleInfo(control).Description);
+        if (description != widget->accessibleDescription()) {
+            widget->setAccessibleDescription(description); // tells screen readers of the change
+        }
+        break;
     }
-    for (QObject* child : parent->children()) {
-        auto* label = dynamic_cast<LabelWidget*>(child);
-        if (!label) {
-            continue;
-        }
-        const bool covered = IsCovered(label);
-        if (covered == label->property(CoveredProperty).toBool()) {
-            continue;
-        }
-        label->setProperty(CoveredProperty, covered);
-        if (!label->isVisible()) {
-            continue;
-        }
-        TellScreenReaders(label, {QAccessible::NameChanged});
-        // The focus left on the window itself (the focused answer box was hidden) goes to
-        // what the box uncovered, so that a screen reader says it; typing still goes nowhere.
-        QWidget* window = label->window();
-        const QWidget* focus = window->focusWidget();
-        if (!covered && window->isActiveWindow() && (!focus || focus == window)) {
-            label->setFocus(Qt::OtherFocusReason);
-        }
+    default:
+        break;
     }
-}
-
-void SetAnnouncing(QWidget* panel) {
-    panel->setProperty(AnnouncingProperty, true);
 }
 
 void Announce(QWidget* panel) {
@@ -286,7 +323,7 @@ void Announce(QWidget* panel) {
         return;
     }
     if (auto* accessible =
-            dynamic_cast<PanelAccessible*>(QAccessible::queryAccessibleInterface(panel))) {
+            dynamic_cast<FaceAccessible*>(QAccessible::queryAccessibleInterface(panel))) {
         accessible->LinesChanged();
     }
     TellScreenReaders(panel, {QAccessible::ObjectShow});

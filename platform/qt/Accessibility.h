@@ -1,14 +1,21 @@
 #pragma once
 
+#include "platform/Accessible.h"
+#include "platform/TControlPeer.h"
+
 #include <QAccessible>
 #include <initializer_list>
 
 class QWidget;
 
-// What screen readers hear of the controls beyond Qt's own accessibility: labels that a
-// windowed control covers have no name (so the hidden answer is not read out), a label
-// names the control it is the caption of, and a message panel is a notification whose new
-// messages are announced, each followed by what the program says next.
+// The shared accessibility model (platform/Accessible.h) mapped onto Qt's accessibility.
+// Labels, panels and forms get interfaces of their own that read the model from their faces;
+// the native controls keep Qt's own interfaces, which read the names and descriptions that
+// the model gives their widgets. A message panel is a notification with the model's lines
+// as labels inside it. Labels whose cover changes are told anew.
+
+// The role Qt's interfaces report for a model's role.
+QAccessible::Role ToQtRole(TAccessibleRole role);
 
 // Sends these events of `widget` to a listening screen reader. Nothing is sent while none
 // listens: making an event builds the widget's accessible interface, for nobody.
@@ -17,16 +24,13 @@ void TellScreenReaders(QWidget* widget, std::initializer_list<QAccessible::Event
 // Installs the factory behind all of it; done once, before the first control is made.
 void InstallAccessibility();
 
-// Tells screen readers which labels under `control`'s parent became covered or uncovered
-// after `control` was shown, hidden, moved or resized. While a screen reader listens, a
+// `what` of `control`, whose widget is `widget`, changed: gives the widget the model's name
+// and description, or tells screen readers which labels beside the control became covered or
+// uncovered once it was shown, hidden, moved or resized. While a screen reader listens, a
 // label uncovered while the window itself holds the focus (the focused control was hidden)
-// takes the focus, so that the screen reader says it. Does nothing while none listens.
-void NotifyCoverChanged(QWidget* control);
+// takes the focus, so that the screen reader says it.
+void AccessibleChanged(QWidget* widget, const TControl& control, TChange what);
 
-// The panel is a message area: a notification named by its accessible name. Inside it a
-// screen reader finds two lines: the caption, and the panel's accessible description, what
-// the program says after the message.
-void SetAnnouncing(QWidget* panel);
-// Announces the panel's present caption and the line after it, as a notification that
-// shows anew, to a screen reader that listens.
+// Announces the message panel's present lines, as a notification that shows anew, to a
+// screen reader that listens.
 void Announce(QWidget* panel);

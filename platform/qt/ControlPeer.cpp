@@ -9,6 +9,8 @@ namespace {
 
 // Marks the widgets of windowed controls, so that painted controls can be stacked below them.
 constexpr const char* WindowedProperty = "zahlorinWindowed";
+// The face of the widget's control.
+constexpr const char* ControlProperty = "zahlorinControl";
 
 // A painted control goes below the windowed ones of its parent; a new widget is created on
 // top of its siblings already, which is where a windowed control belongs.
@@ -62,13 +64,23 @@ WidgetPeer::WidgetPeer(QWidget* widget, bool windowed) : widget_(widget) {
     }
 }
 
+const TControl* ControlOf(const QObject* widget) {
+    return widget ? static_cast<const TControl*>(widget->property(ControlProperty).value<void*>())
+                  : nullptr;
+}
+
 WidgetPeer::~WidgetPeer() {
     if (widget_) {
         QObject::disconnect(destroyed_);
+        widget_->setProperty(ControlProperty, QVariant()); // the face is going
         QWidget* widget = widget_;
         widget_ = nullptr;
         delete widget;
     }
+}
+
+void WidgetPeer::Attached(TControl& control) {
+    widget_->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(&control)));
 }
 
 void WidgetPeer::Changed(const TControl& control, TChange what) {
@@ -81,21 +93,18 @@ void WidgetPeer::Changed(const TControl& control, TChange what) {
         break;
     case TChange::Bounds:
         widget_->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
-        NotifyCoverChanged(widget_);
         break;
     case TChange::Visible:
         if (!control.Visible()) {
             KeepFocusOnWindow(widget_);
         }
         widget_->setVisible(control.Visible());
-        NotifyCoverChanged(widget_);
         break;
     case TChange::Enabled:
         widget_->setEnabled(control.Enabled());
         break;
     case TChange::Hint:
         widget_->setToolTip(ToQString(control.Hint()));
-        widget_->setAccessibleDescription(ToQString(control.Hint()));
         break;
     case TChange::Cursor:
         widget_->setCursor(ToQtCursor(control.Cursor()));
@@ -104,16 +113,10 @@ void WidgetPeer::Changed(const TControl& control, TChange what) {
         ApplyFont(widget_, control.Font());
         break;
     case TChange::AccessibleName:
-        widget_->setAccessibleName(ToQString(control.AccessibleName()));
-        break;
-    case TChange::AccessibleDescription: {
-        const QString value = ToQString(control.AccessibleDescription());
-        if (value != widget_->accessibleDescription()) {
-            widget_->setAccessibleDescription(value); // tells screen readers of the change
-        }
+    case TChange::AccessibleDescription:
         break;
     }
-    }
+    AccessibleChanged(widget_, control, what);
 }
 
 void WidgetPeer::Invalidate() {

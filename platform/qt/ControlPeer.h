@@ -20,6 +20,8 @@ public:
     // Null once the parent deleted the widget.
     QWidget* Widget() const { return widget_; }
 
+    // Marks the widget with its face, for ControlOf.
+    void Attached(TControl& control) override;
     void Changed(const TControl& control, TChange what) override;
     void Invalidate() override;
     void SetFocus() override;
@@ -41,6 +43,10 @@ inline std::unique_ptr<WidgetPeer> NewPeer(QWidget* widget, bool windowed) {
 inline QWidget* Widget(const TControl& control) {
     return static_cast<WidgetPeer&>(control.Peer()).Widget();
 }
+
+// The face of a control's widget (for Qt's side asking about it, such as a screen reader);
+// null for a widget that is no control's, or once its control is going.
+const TControl* ControlOf(const QObject* widget);
 
 // The widget behind control as the widget class it was made with.
 template <class T> T* WidgetAs(const TControl& control) {

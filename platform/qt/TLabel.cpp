@@ -36,11 +36,6 @@ void TLabel::SetCaption(const std::string& caption) {
     AdjustSize();
 }
 
-void TLabel::SetLabelFor(TControl& control) {
-    // The buddy carries the relation; without an "&" in the caption it adds no accelerator.
-    LabelOf(*this)->setBuddy(Widget(control));
-}
-
 void TLabel::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     AdjustSize();

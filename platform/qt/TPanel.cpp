@@ -28,10 +28,6 @@ void TPanel::SetCaption(const std::string& caption) {
     TellScreenReaders(panel, {QAccessible::NameChanged, QAccessible::DescriptionChanged});
 }
 
-void TPanel::SetAnnouncing() {
-    ::SetAnnouncing(PanelOf(*this));
-}
-
 void TPanel::Announce() {
     ::Announce(PanelOf(*this));
 }

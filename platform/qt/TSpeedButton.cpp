@@ -16,6 +16,7 @@ TSpeedButton::TSpeedButton(TWinControl& parent)
 }
 
 void TSpeedButton::SetShortcut(const std::string& key) {
+    shortcut_ = key;
     WidgetAs<SpeedButtonWidget>(*this)->setShortcut(
         QKeySequence(ToQString(key), QKeySequence::PortableText));
 }

@@ -69,10 +69,6 @@ void TLabel::SetCaption(const std::string& caption) {
     AdjustSize();
 }
 
-// Screen readers read the caption of a Windows label for the control it stands beside by
-// the windows' order, which this backend leaves as it is.
-void TLabel::SetLabelFor(TControl&) {}
-
 void TLabel::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     AdjustSize();

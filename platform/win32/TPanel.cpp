@@ -122,9 +122,7 @@ void TPanel::SetCaption(const std::string& caption) {
     PeerOf(*this).SetCaption(caption);
 }
 
-// Notifications for screen readers are the Linux backend's.
-void TPanel::SetAnnouncing() {}
-
+// Notifications for screen readers are the Linux backend's so far.
 void TPanel::Announce() {}
 
 void TPanel::SetBorderStyle(TBorderStyle style) {

@@ -60,6 +60,7 @@ TSpeedButton::TSpeedButton(TWinControl& parent)
 }
 
 void TSpeedButton::SetShortcut(const std::string& key) {
+    shortcut_ = key;
     KeyChord chord;
     FormPeer* form = PeerOf(*this).Parent().Form;
     if (form == nullptr || !ParseShortcut(key, chord)) {

@@ -3,6 +3,9 @@
 // that tell a screen reader of each change need Qt's bridge to the AT-SPI bus, which the
 // offscreen platform lacks: tests/e2e/a11y_e2e.sh checks them over the real bus.
 
+#include "platform/qt/Accessibility.h"
+#include "platform/Accessible.h"
+#include "platform/TWinControl.h"
 #include "platform/qt/ControlPeer.h"
 #include "ui/Unit1.h"
 
@@ -172,6 +175,56 @@ TEST_F(AccessibilityTest, ControlsWithAHintDescribeThemselvesWithIt) {
               "Hier können Sie sich das richtige anzeigen lassen.");
     EXPECT_EQ(form_.Edit1->Hint(), "Hier können Sie die Zahlen eingeben.")
         << "the answer box's hint stays; its description is the question";
+}
+
+// Qt's interfaces, the backend's own and Qt's for the native controls, say what the shared
+// model says, for every control of the window, whether covered or not.
+TEST_F(AccessibilityTest, EveryControlIsHeardAsTheModelDescribesIt) {
+    std::vector<const TControl*> controls;
+    std::function<void(const TControl&)> collect = [&](const TControl& control) {
+        controls.push_back(&control);
+        if (const auto* container = dynamic_cast<const TWinControl*>(&control)) {
+            for (const TControl* child : container->Controls()) {
+                collect(*child);
+            }
+        }
+    };
+    const auto check = [&] {
+        for (const TControl* control : controls) {
+            SCOPED_TRACE(control->Name());
+            const TAccessibleInfo info = AccessibleInfo(*control);
+            QAccessibleInterface* accessible = Accessible(*control);
+            EXPECT_EQ(accessible->role(), ToQtRole(info.Role));
+            EXPECT_EQ(Text(*control, QAccessible::Name), info.Name);
+            EXPECT_EQ(Text(*control, QAccessible::Description), info.Description);
+            QAccessibleActionInterface* action = accessible->actionInterface();
+            if (!info.PressKey.empty()) {
+                ASSERT_NE(action, nullptr);
+                EXPECT_EQ(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                          QStringList{QString::fromStdString(info.PressKey)});
+            }
+            std::vector<const TControl*> labelledBy;
+            for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+                labelledBy.push_back(ControlOf(label->object()));
+            }
+            EXPECT_EQ(labelledBy, info.LabelledBy);
+            if (info.Role == TAccessibleRole::Notification) { // a message panel: only lines
+                ASSERT_EQ(accessible->childCount(), static_cast<int>(info.Lines.size()));
+                for (std::size_t line = 0; line < info.Lines.size(); ++line) {
+                    EXPECT_EQ(accessible->child(static_cast<int>(line))
+                                  ->text(QAccessible::Name)
+                                  .toStdString(),
+                              info.Lines[line]);
+                }
+            }
+        }
+    };
+    collect(form_);
+    check();
+    Type("0");
+    Enter();
+    QTest::mouseClick(Widget(*form_.Button4), Qt::LeftButton); // Show answer: uncovered
+    check();
 }
 
 // The picture buttons' keys, as a screen reader finds them and as a child presses them.
