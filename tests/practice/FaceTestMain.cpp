@@ -1,5 +1,5 @@
-// Test main of the window and practice-rule tests in a build without Qt: the application
-// object of the platform's backend, and the program's picture classes.
+// Test main of the practice-rule tests, in every backend's build: the application object of
+// the platform's backend, and the program's picture classes.
 
 #include "platform/TApplication.h"
 #include "ui/Startup.h"
@@ -7,8 +7,19 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    Application->Initialize();
-    RegisterPictureClasses(); // the window design names its pictures' classes
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // Listing the cases (test discovery, also while building) needs no display.
+    const bool listing = GTEST_FLAG_GET(list_tests);
+    if (!listing) {
+        Application->Initialize();
+    }
+    RegisterPictureClasses(); // the window design names its pictures' classes
+    const int result = RUN_ALL_TESTS();
+    if (!listing) {
+        // With no form of the application's own, its run only takes the toolkit down, in
+        // order, before the program's static objects go.
+        Application->Run();
+    }
+    ShutDown();
+    return result;
 }
