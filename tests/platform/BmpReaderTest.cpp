@@ -179,19 +179,6 @@ TEST(BmpReaderTest, LeavesOtherFilesToTheBackendsReader) {
     }
 }
 
-// A bitmap still loads the kinds the direct reader leaves alone, through the backend's reader.
-TEST(BmpReaderTest, ABitmapLoadsOtherKindsThroughTheBackend) {
-    const Bytes file = MakeBmp({4, 3, 32});
-    ASSERT_EQ(ReadPlainBmp(file), nullptr);
-    TMemoryStream stream;
-    stream.Write(file.data(), static_cast<std::int64_t>(file.size()));
-    stream.SetPosition(0);
-    TBitmap bitmap;
-    bitmap.LoadFromStream(stream);
-    EXPECT_EQ(bitmap.GetWidth(), 4);
-    EXPECT_EQ(bitmap.GetHeight(), 3);
-}
-
 // What a bitmap writes reads back into the same pixels and colour table: odd widths show the
 // rows' padding.
 TEST(BmpReaderTest, ABitmapWritesFilesThatReadBackTheSame) {

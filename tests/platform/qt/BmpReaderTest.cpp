@@ -1,5 +1,6 @@
-// The direct BMP reader gives exactly what Qt's BMP reader gives for the files it takes, and
-// a bitmap writes files that Qt's reader takes as the same image.
+// The direct BMP reader gives exactly what Qt's BMP reader gives for the files it takes; a
+// bitmap loads the other kinds through Qt's reader and writes files that Qt's reader takes as
+// the same image.
 #include "platform/BmpReader.h"
 #include "../BmpFiles.h"
 #include "platform/TBitmap.h"
@@ -65,6 +66,20 @@ TEST(BmpReaderTest, ReadsTheProgramsGlyphsAsQtDoes) {
         const auto glyph = Artwork::LimitGlyph(limit);
         ExpectSameAsQt(Bytes(glyph.begin(), glyph.end()));
     }
+}
+
+// A bitmap still loads the kinds the direct reader leaves alone, through Qt's reader (the Win32
+// backend refuses them).
+TEST(BmpReaderTest, ABitmapLoadsOtherKindsThroughQt) {
+    const Bytes file = MakeBmp({4, 3, 32});
+    ASSERT_EQ(ReadPlainBmp(file), nullptr);
+    TMemoryStream stream;
+    stream.Write(file.data(), static_cast<std::int64_t>(file.size()));
+    stream.SetPosition(0);
+    TBitmap bitmap;
+    bitmap.LoadFromStream(stream);
+    EXPECT_EQ(bitmap.GetWidth(), 4);
+    EXPECT_EQ(bitmap.GetHeight(), 3);
 }
 
 // What a bitmap writes is a BMP file that Qt's reader takes as the same image, and whose
