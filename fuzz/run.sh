@@ -19,6 +19,7 @@ gif | jpeg | bmp | stored_picture) ;;
 esac
 corpus_dir=${ZAHLORIN_CORPUS_DIR:-../shared/corpus}
 
+# shellcheck disable=SC1091 # tools/deps.sh, checked on its own
 . tools/deps.sh
 zahlorin_install_packages "${ZAHLORIN_RUN_PACKAGES[@]}" clang-14 libfuzzer-14-dev libclang-rt-14-dev
 
@@ -31,24 +32,24 @@ cmake --build build/fuzz --target "${target}_fuzzer" gif-seeds -j"$(nproc)"
 stored_form() {
     local name=$1 file=$2 size
     size=$(stat -c %s "$file")
-    printf "\\x$(printf %02x ${#name})%s" "$name"
-    printf "\\x$(printf %02x $((size & 255)))\\x$(printf %02x $((size >> 8 & 255)))"
-    printf "\\x$(printf %02x $((size >> 16 & 255)))\\x$(printf %02x $((size >> 24 & 255)))"
+    printf '%b%s' "\\x$(printf %02x ${#name})" "$name"
+    printf '%b' "\\x$(printf %02x $((size & 255)))\\x$(printf %02x $((size >> 8 & 255)))"
+    printf '%b' "\\x$(printf %02x $((size >> 16 & 255)))\\x$(printf %02x $((size >> 24 & 255)))"
     cat "$file"
 }
 
 # Little-endian fields, and an 8-bit BMP file of WIDTH x HEIGHT (negative: rows top down)
 # with a 256-colour table, whose size field is its size: the kind whose memory a frame's
 # bitmap takes over.
-le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
+le16() { printf '%b' "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
 le32() { le16 $(($1 & 65535)) && le16 $(($1 >> 16 & 65535)); }
 bmp8() {
     local width=$1 height=$2 rows=${2#-} stride=$((($1 + 3) / 4 * 4)) i k
     printf 'BM' && le32 $((1078 + stride * rows)) && le32 0 && le32 1078
     le32 40 && le32 "$width" && le32 $((height & 0xFFFFFFFF)) && le16 1 && le16 8
     le32 0 && le32 $((stride * rows)) && le32 0 && le32 0 && le32 0 && le32 0
-    for i in $(seq 0 255); do printf "\\x$(printf %02x "$i")\\x$(printf %02x $((255 - i)))\\x00\\x00"; done
-    for ((k = 0; k < stride * rows; ++k)); do printf "\\x$(printf %02x $((k * 7 % 251)))"; done
+    for i in $(seq 0 255); do printf '%b' "\\x$(printf %02x "$i")\\x$(printf %02x $((255 - i)))\\x00\\x00"; done
+    for ((k = 0; k < stride * rows; ++k)); do printf '%b' "\\x$(printf %02x $((k * 7 % 251)))"; done
 }
 
 work=fuzz/corpus-work/$target
@@ -70,7 +71,7 @@ if [ -z "$(ls -A "$seeds")" ]; then
         build/fuzz/fuzz/gif-seeds "$seeds" 300 262144
         ;;
     jpeg)
-        copy_seeds jpg "$corpus_dir" tests/graphics/data resources
+        copy_seeds jpg "$corpus_dir" tests/platform/data resources
         ;;
     bmp)
         copy_seeds bmp "$corpus_dir" resources
@@ -86,7 +87,9 @@ if [ -z "$(ls -A "$seeds")" ]; then
         done
         ;;
     esac
-    [ -d "tests/fuzz/data/$target" ] && cp tests/fuzz/data/"$target"/* "$seeds"/ 2>/dev/null || true
+    if [ -d "tests/fuzz/data/$target" ]; then
+        cp tests/fuzz/data/"$target"/* "$seeds"/ 2>/dev/null || true
+    fi
 fi
 
 dict=()
