@@ -2,6 +2,7 @@
 
 #include "platform/TPixels.h"
 
+#include <cstdint>
 #include <cstring>
 #include <iomanip>
 
@@ -29,5 +30,8 @@ void PrintTo(const TCapture& Capture, std::ostream* Out) {
     *Out << Capture.Width << " x " << Capture.Height << " pixels" << std::hex << std::setfill('0');
     for (std::size_t I = 0; I < Capture.Colours.size() && I < 8; ++I)
         *Out << ' ' << std::setw(6) << Capture.Colours[I];
-    *Out << (Capture.Colours.size() > 8 ? " ..." : "") << std::dec;
+    std::uint64_t Checksum = 0;
+    for (const std::uint32_t Colour : Capture.Colours)
+        Checksum = Checksum * 31 + Colour;
+    *Out << (Capture.Colours.size() > 8 ? " ..." : "") << ", checksum " << Checksum << std::dec;
 }

@@ -4,6 +4,7 @@
 // picture tests see drawing the same way on every backend; and a reader's pixels as the same
 // colours, to compare the two.
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <vector>
@@ -37,5 +38,5 @@ TCapture DrawnOnCanvas(TGraphic& Graphic, int Width, int Height, std::uint32_t B
 // is black), a 32-bit image's words without their alpha.
 TCapture CaptureOf(const TPixels& Pixels);
 
-// For GoogleTest's messages: the size and the first colours.
+// For GoogleTest's messages: the size, the first colours and a checksum of all of them.
 void PrintTo(const TCapture& Capture, std::ostream* Out);
