@@ -19,6 +19,7 @@ gif | jpeg | bmp | stored_picture) ;;
 esac
 corpus_dir=${ZAHLORIN_CORPUS_DIR:-../shared/corpus}
 
+# shellcheck disable=SC1091 # tools/deps.sh, checked on its own
 . tools/deps.sh
 zahlorin_install_packages "${ZAHLORIN_RUN_PACKAGES[@]}" clang-14 libfuzzer-14-dev libclang-rt-14-dev
 
@@ -70,7 +71,7 @@ if [ -z "$(ls -A "$seeds")" ]; then
         build/fuzz/fuzz/gif-seeds "$seeds" 300 262144
         ;;
     jpeg)
-        copy_seeds jpg "$corpus_dir" tests/graphics/data resources
+        copy_seeds jpg "$corpus_dir" tests/platform/data resources
         ;;
     bmp)
         copy_seeds bmp "$corpus_dir" resources

@@ -1,15 +1,12 @@
 // The picture object: loading, the stored form, decoding on first use, drawing, copying,
 // animation (the timer's handler called directly), palette, clipboard, registration.
 
+#include "Capture.h"
 #include "GifTestSupport.h"
 #include "platform/PlatformErrors.h"
-#include "platform/TCanvas.h"
 #include "platform/TPicture.h"
 #include "platform/TTimer.h"
-#include "platform/qt/CanvasPeer.h"
 
-#include <QImage>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,13 +46,8 @@ TBytes BlackWhite() {
                    {0x3B}});
 }
 
-QImage DrawnInto(TGraphic& Graphic, int Width, int Height) {
-    QImage Target(Width, Height, QImage::Format_RGB32);
-    Target.fill(Qt::green);
-    QPainter Painter(&Target);
-    TCanvas Canvas = CanvasOn(Painter);
-    Canvas.StretchDraw(Rect(0, 0, Width, Height), &Graphic);
-    return Target;
+TCapture DrawnInto(TGraphic& Graphic, int Width, int Height) {
+    return DrawnOnCanvas(Graphic, Width, Height, Rgb(0, 255, 0));
 }
 
 TBytes StoredForm(TGraphic& Graphic) {
@@ -185,17 +177,17 @@ TEST_F(GifPicture, FailedLoadsKeepWhatWasReadAndSignalNoChange) {
 TEST_F(GifPicture, DecodesOnceOnFirstDrawAndDrawsTheFrameStretched) {
     auto GIF = LoadGIF(BlackWhite());
     EXPECT_EQ(GIF->FrameCount(), 0);
-    const QImage First = DrawnInto(*GIF, 4, 2);
+    const TCapture First = DrawnInto(*GIF, 4, 2);
     ASSERT_EQ(GIF->FrameCount(), 1);
     TBitmap* Frame = GIF->Frame(0);
     DrawnInto(*GIF, 4, 2);
     EXPECT_EQ(GIF->Frame(0), Frame);
     EXPECT_EQ(GIF->CurrentFrameNumber(), 1);
     // Index 0 is the transparent index, and is still drawn black.
-    EXPECT_EQ(First.pixel(0, 0), qRgb(0, 0, 0));
-    EXPECT_EQ(First.pixel(1, 1), qRgb(0, 0, 0));
-    EXPECT_EQ(First.pixel(2, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(First.pixel(3, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(First.Pixel(0, 0), Rgb(0, 0, 0));
+    EXPECT_EQ(First.Pixel(1, 1), Rgb(0, 0, 0));
+    EXPECT_EQ(First.Pixel(2, 0), Rgb(255, 255, 255));
+    EXPECT_EQ(First.Pixel(3, 1), Rgb(255, 255, 255));
 
     GIF->SetTransparent(true);
     EXPECT_TRUE(GIF->Transparent());
@@ -216,7 +208,7 @@ TEST_F(GifPicture, AssignFromAnotherGIFSharesTheHolder) {
     EXPECT_EQ(Copy.DataHolder()->RefCount(), 2);
     EXPECT_FALSE(Copy.Equals(nullptr));
 
-    const QImage Expected = DrawnInto(*Source, 2, 1);
+    const TCapture Expected = DrawnInto(*Source, 2, 1);
     TGIFImage Decoded;
     Decoded.Assign(Source.get()); // takes the source's main bitmap as it is
     EXPECT_EQ(DrawnImageKey(Decoded), Source->Frame(0)->ImageKey());

@@ -1,14 +1,13 @@
-// The direct BMP reader gives exactly what Qt's BMP reader gives for the files it takes,
-// and leaves every other file, or one whose parts do not fit, to Qt's reader.
+// The direct BMP reader: what it reads and how (the colours the file says, shared colour
+// tables, a file's memory taken over), and every other file, or one whose parts do not fit,
+// left to the backend's reader.
 #include "platform/BmpReader.h"
+#include "BmpFiles.h"
+#include "Capture.h"
 #include "platform/ByteOrder.h"
 #include "platform/TBitmap.h"
 #include "platform/TMemoryStream.h"
-#include "platform/qt/BitmapImage.h"
-#include "platform/qt/ImageDecoding.h"
-#include "resources/Artwork.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,61 +17,43 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using namespace BmpFiles;
 
-struct BmpShape {
-    int Width;
-    int Height; // negative: rows stored top down
-    int Bits;
-    std::uint32_t ColoursUsed = 0;
-    std::uint32_t Compression = 0;
-};
-
-// A BMP file of the given shape, its pixels a pattern that differs in every row and column.
-Bytes MakeBmp(const BmpShape& shape) {
-    const int rows = shape.Height < 0 ? -shape.Height : shape.Height;
-    const int stride = (shape.Width * shape.Bits + 31) / 32 * 4;
-    const int colours = shape.Bits == 8 ? (shape.ColoursUsed ? int(shape.ColoursUsed) : 256) : 0;
-    const int pixelsAt = 14 + 40 + 4 * colours;
-    Bytes bmp(static_cast<std::size_t>(pixelsAt + stride * rows), 0);
-    const auto put32 = [&](int at, std::uint32_t value) { std::memcpy(&bmp[at], &value, 4); };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(bmp.size()));
-    put32(10, static_cast<std::uint32_t>(pixelsAt));
-    put32(14, 40);
-    put32(18, static_cast<std::uint32_t>(shape.Width));
-    put32(22, static_cast<std::uint32_t>(shape.Height));
-    bmp[26] = 1;
-    bmp[28] = static_cast<std::uint8_t>(shape.Bits);
-    put32(30, shape.Compression);
-    put32(46, shape.ColoursUsed);
-    for (int i = 0; i < colours; ++i) {
-        bmp[static_cast<std::size_t>(54 + 4 * i)] = static_cast<std::uint8_t>(i);
-        bmp[static_cast<std::size_t>(55 + 4 * i)] = static_cast<std::uint8_t>(255 - i);
-        bmp[static_cast<std::size_t>(56 + 4 * i)] = static_cast<std::uint8_t>(i * 7);
+// The pixels' bytes row by row, top row first, without the rows' padding.
+Bytes Indexes(const TPixels& pixels) {
+    Bytes bytes;
+    const auto rowBytes = static_cast<std::size_t>(pixels.Width() * pixels.Bits() / 8);
+    for (int y = 0; y < pixels.Height(); ++y) {
+        bytes.insert(bytes.end(), pixels.Row(y), pixels.Row(y) + rowBytes);
     }
+    return bytes;
+}
+
+// The colours a file made by MakeBmp holds, worked out from the pattern it was made with.
+TCapture ColoursOf(const BmpShape& shape) {
+    const int rows = shape.Height < 0 ? -shape.Height : shape.Height;
+    const int colours = shape.Bits == 8 ? (shape.ColoursUsed ? int(shape.ColoursUsed) : 256) : 0;
+    const auto stored = [&](int row, int at) {
+        const int value = 31 * row + 17 * at + 5;
+        return colours ? value % colours : value % 256;
+    };
+    TCapture capture{shape.Width, rows, {}};
     for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < stride; ++x) {
-            const int value = 31 * y + 17 * x + 5;
-            bmp[static_cast<std::size_t>(pixelsAt + y * stride + x)] =
-                static_cast<std::uint8_t>(colours ? value % colours : value);
+        const int row = shape.Height < 0 ? y : rows - 1 - y; // the file's row
+        for (int x = 0; x < shape.Width; ++x) {
+            if (shape.Bits == 8) {
+                const int i = stored(row, x);
+                capture.Colours.push_back(Rgb((i * 7) % 256, 255 - i, i));
+            } else {
+                capture.Colours.push_back(
+                    Rgb(stored(row, 3 * x + 2), stored(row, 3 * x + 1), stored(row, 3 * x)));
+            }
         }
     }
-    return bmp;
+    return capture;
 }
 
-void ExpectSameAsQt(const Bytes& bmp) {
-    const QImage qt = DecodeImage(bmp, "BMP");
-    ASSERT_FALSE(qt.isNull());
-    const QImage ours = ImageOf(ReadPlainBmp(bmp));
-    ASSERT_FALSE(ours.isNull());
-    EXPECT_EQ(ours.format(), qt.format());
-    EXPECT_EQ(ours.colorTable(), qt.colorTable());
-    EXPECT_EQ(ours, qt);
-}
-
-TEST(BmpReaderTest, ReadsThePlainKindsAsQtDoes) {
+TEST(BmpReaderTest, ReadsThePlainKindsAsTheFileSays) {
     const BmpShape shapes[] = {
         {1, 1, 24},
         {2, 3, 24},
@@ -95,23 +76,12 @@ TEST(BmpReaderTest, ReadsThePlainKindsAsQtDoes) {
     for (const BmpShape& shape : shapes) {
         SCOPED_TRACE(std::to_string(shape.Width) + "x" + std::to_string(shape.Height) + "x" +
                      std::to_string(shape.Bits) + " colours " + std::to_string(shape.ColoursUsed));
-        ExpectSameAsQt(MakeBmp(shape));
+        const auto pixels = ReadPlainBmp(MakeBmp(shape));
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pixels->Bits(), shape.Bits == 8 ? 8 : 32);
+        EXPECT_EQ(CaptureOf(*pixels), ColoursOf(shape));
     }
 }
-
-TEST(BmpReaderTest, ReadsTheProgramsGlyphsAsQtDoes) {
-    for (int table = 2; table <= 9; ++table) {
-        const auto glyph = Artwork::TableGlyph(table);
-        ExpectSameAsQt(Bytes(glyph.begin(), glyph.end()));
-    }
-    for (int limit : {10, 20}) {
-        const auto glyph = Artwork::LimitGlyph(limit);
-        ExpectSameAsQt(Bytes(glyph.begin(), glyph.end()));
-    }
-}
-
-// A copy of a file with a 32-bit field (or, for width 1, a byte) set to another value.
-Bytes Patched(Bytes file, int at, std::uint32_t value, int width = 4);
 
 // An 8-bit file whose colour table is that of the file read just before shares its list;
 // any other table, one differing in a single byte or in its length, gets a list of its own
@@ -150,7 +120,8 @@ TEST(BmpReaderTest, PixelsThatTakeOverTheFilesMemoryAreThoseOfACopy) {
     for (const int height : {1, 2, 3, 8, -3}) {
         for (const int width : {1, 13, 301}) {
             const Bytes file = MakeBmp({width, height, 8});
-            const QImage copied = ImageOf(ReadPlainBmp(file));
+            const auto copied = ReadPlainBmp(file);
+            ASSERT_NE(copied, nullptr);
             const std::uint32_t rowsAt = ReadLE32(&file[10]);
             for (const int lead : {0, 1, 2, 3}) {
                 SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " after " +
@@ -171,18 +142,14 @@ TEST(BmpReaderTest, PixelsThatTakeOverTheFilesMemoryAreThoseOfACopy) {
                 ASSERT_NE(adopted, nullptr);
                 EXPECT_EQ(stream.Size(), 0) << "the stream has given up its bytes";
                 EXPECT_EQ(adopted->BottomUp(), height > 0);
-                EXPECT_EQ(ImageOf(adopted), copied);
+                EXPECT_EQ(Indexes(*adopted), Indexes(*copied));
+                EXPECT_EQ(adopted->ColorTable(), copied->ColorTable());
             }
         }
     }
 }
 
-Bytes Patched(Bytes file, int at, std::uint32_t value, int width) {
-    std::memcpy(&file[static_cast<std::size_t>(at)], &value, static_cast<std::size_t>(width));
-    return file;
-}
-
-TEST(BmpReaderTest, LeavesOtherFilesToQt) {
+TEST(BmpReaderTest, LeavesOtherFilesToTheBackendsReader) {
     const Bytes plain = MakeBmp({4, 3, 24});
     const Bytes indexed = MakeBmp({4, 3, 8});
     const struct {
@@ -212,21 +179,8 @@ TEST(BmpReaderTest, LeavesOtherFilesToQt) {
     }
 }
 
-// A bitmap still loads the kinds the direct reader leaves alone, through Qt's reader.
-TEST(BmpReaderTest, ABitmapLoadsOtherKindsThroughQt) {
-    const Bytes file = MakeBmp({4, 3, 32});
-    ASSERT_EQ(ReadPlainBmp(file), nullptr);
-    TMemoryStream stream;
-    stream.Write(file.data(), static_cast<std::int64_t>(file.size()));
-    stream.SetPosition(0);
-    TBitmap bitmap;
-    bitmap.LoadFromStream(stream);
-    EXPECT_EQ(bitmap.GetWidth(), 4);
-    EXPECT_EQ(bitmap.GetHeight(), 3);
-}
-
-// What a bitmap writes is a BMP file that Qt's reader takes as the same image, and that reads
-// back into the same pixels and colour table: odd widths show the rows' padding.
+// What a bitmap writes reads back into the same pixels and colour table: odd widths show the
+// rows' padding.
 TEST(BmpReaderTest, ABitmapWritesFilesThatReadBackTheSame) {
     const BmpShape shapes[] = {{3, 2, 8, 5}, {5, 3, 8}, {1, 1, 24}, {3, -2, 24}, {7, 3, 24}};
     for (const BmpShape& shape : shapes) {
@@ -241,15 +195,15 @@ TEST(BmpReaderTest, ABitmapWritesFilesThatReadBackTheSame) {
 
         TMemoryStream out;
         bitmap.SaveToStream(out);
-        const Bytes written(out.Memory(), out.Memory() + out.Size());
-        EXPECT_EQ(DecodeImage(written, "BMP"), DecodeImage(file, "BMP"));
-
         out.SetPosition(0);
         TBitmap again;
         again.LoadFromStream(out);
         ASSERT_NE(again.Pixels(), nullptr);
-        EXPECT_EQ(Image(again), Image(bitmap));
-        EXPECT_EQ(Image(again).colorTable(), Image(bitmap).colorTable());
+        ASSERT_NE(bitmap.Pixels(), nullptr);
+        EXPECT_EQ(again.Pixels()->Bits(), bitmap.Pixels()->Bits());
+        EXPECT_EQ(Indexes(*again.Pixels()), Indexes(*bitmap.Pixels()));
+        EXPECT_EQ(again.Pixels()->ColorTable(), bitmap.Pixels()->ColorTable());
+        EXPECT_EQ(CaptureOf(*again.Pixels()), CaptureOf(*bitmap.Pixels()));
         EXPECT_EQ(out.Position(), out.Size()) << "the file header's size covers the whole file";
     }
 }

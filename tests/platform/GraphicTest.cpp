@@ -1,5 +1,4 @@
-// TGraphic's base behaviour, TBitmap over a Qt image, TCanvas, TPicture's registry and
-// stored form, TTimer.
+// TGraphic's base behaviour, TBitmap, TCanvas, TPicture's registry and stored form, TTimer.
 
 #include "platform/PlatformErrors.h"
 #include "platform/TBitmap.h"
@@ -7,11 +6,9 @@
 #include "platform/TMemoryStream.h"
 #include "platform/TPicture.h"
 #include "platform/TTimer.h"
-#include "platform/qt/CanvasPeer.h"
 
-#include <QCoreApplication>
-#include <QImage>
-#include <QPainter>
+#include "Capture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -177,16 +174,10 @@ TEST(TCanvas, StretchDrawScalesTheBitmap) {
     TBitmap B;
     TMemoryStream S = StreamOf(SmallBmp());
     B.LoadFromStream(S);
-    QImage Target(6, 4, QImage::Format_RGB32);
-    Target.fill(Qt::red);
-    {
-        QPainter Painter(&Target);
-        TCanvas Canvas = CanvasOn(Painter);
-        Canvas.StretchDraw(Rect(0, 0, 6, 4), &B);
-    }
-    EXPECT_EQ(Target.pixel(0, 0), qRgb(1, 1, 1));
-    EXPECT_EQ(Target.pixel(5, 1), qRgb(3, 3, 3));
-    EXPECT_EQ(Target.pixel(5, 3), qRgb(2, 2, 2));
+    const TCapture Target = DrawnOnCanvas(B, 6, 4, Rgb(255, 0, 0));
+    EXPECT_EQ(Target.Pixel(0, 0), Rgb(1, 1, 1));
+    EXPECT_EQ(Target.Pixel(5, 1), Rgb(3, 3, 3));
+    EXPECT_EQ(Target.Pixel(5, 3), Rgb(2, 2, 2));
 }
 
 TEST(TPicture, FindsClassesByExtensionAndNameUntilUnregistered) {
@@ -257,20 +248,6 @@ TEST(TTimer, KeepsItsSettingsAndCallsItsHandler) {
     };
     Timer.OnTimer(&Timer);
     EXPECT_EQ(Ticks, 1);
-}
-
-TEST(TTimer, RunsOnlyWithAnEventLoop) {
-    TTimer Timer;
-    Timer.SetInterval(10);
-    EXPECT_FALSE(Timer.Active()); // no application object in this test program
-    int Argc = 1;
-    char Name[] = "platform_tests";
-    char* Argv[] = {Name, nullptr};
-    QCoreApplication App(Argc, Argv);
-    Timer.SetEnabled(true);
-    EXPECT_TRUE(Timer.Active());
-    Timer.SetInterval(0);
-    EXPECT_FALSE(Timer.Active());
 }
 
 } // namespace

@@ -2,12 +2,11 @@
 // buffer past what the source holds, whatever the length claims.
 
 #include "platform/StoredData.h"
+#include "PeakMemory.h"
 #include "platform/PlatformErrors.h"
 #include "platform/TMemoryStream.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
 
 #include <cstdint>
 #include <vector>
@@ -21,13 +20,6 @@ TMemoryStream StreamOf(const Bytes& Content) {
     S.Write(Content.data(), static_cast<std::int64_t>(Content.size()));
     S.SetPosition(0);
     return S;
-}
-
-// Peak resident memory of this process so far, in MiB.
-long PeakMiB() {
-    rusage Usage{};
-    getrusage(RUSAGE_SELF, &Usage);
-    return Usage.ru_maxrss / 1024;
 }
 
 TEST(StoredLength, IsLittleEndianAndNeverNegative) {

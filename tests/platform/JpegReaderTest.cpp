@@ -1,12 +1,15 @@
 // The JPEG reader on our home-page banner, on small fixtures, and on damaged copies: every
 // damage must come back as EJpegError, quietly, and leave the reader usable.
 #include "platform/JpegReader.h"
-#include "platform/qt/BitmapImage.h"
+#include "Capture.h"
+#include "platform/TPixels.h"
 #include "resources/Artwork.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -48,28 +51,46 @@ std::size_t FindMarker(const Bytes& jpeg, std::uint8_t kind) {
 void ExpectQuietError(const Bytes& jpeg, const std::string& expectedStart) {
     testing::internal::CaptureStderr();
     try {
-        const QImage image = ImageOf(ReadJpeg(jpeg));
-        ADD_FAILURE() << "decoded to " << image.width() << " x " << image.height();
+        const auto image = ReadJpeg(jpeg);
+        ADD_FAILURE() << "decoded to " << image->Width() << " x " << image->Height();
     } catch (const EJpegError& error) {
         EXPECT_EQ(std::string(error.what()).rfind(expectedStart, 0), 0U) << error.what();
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+int Red(std::uint32_t rgb) {
+    return static_cast<int>(rgb >> 16 & 0xFF);
+}
+int Green(std::uint32_t rgb) {
+    return static_cast<int>(rgb >> 8 & 0xFF);
+}
+int Blue(std::uint32_t rgb) {
+    return static_cast<int>(rgb & 0xFF);
+}
+// The weighted grey of a colour, (11 red + 16 green + 5 blue) / 32.
+int Grey(std::uint32_t rgb) {
+    return (Red(rgb) * 11 + Green(rgb) * 16 + Blue(rgb) * 5) / 32;
+}
+
 } // namespace
 
 TEST(ReadJpeg, DecodesTheProgressiveBanner) {
-    const QImage banner = ImageOf(ReadJpeg(Artwork::HomepageBanner()));
-    ASSERT_EQ(banner.size(), QSize(350, 50));
-    EXPECT_EQ(banner.format(), QImage::Format_RGB32);
+    const auto pixels = ReadJpeg(Artwork::HomepageBanner());
+    ASSERT_EQ(pixels->Width(), 350);
+    ASSERT_EQ(pixels->Height(), 50);
+    EXPECT_EQ(pixels->Bits(), 32);
+    const TCapture banner = CaptureOf(*pixels);
     int bright = 0;
     int dark = 0;
-    for (int y = 0; y < banner.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(banner.constScanLine(y));
-        for (int x = 0; x < banner.width(); ++x) {
-            ASSERT_EQ(qAlpha(row[x]), 255) << x << ", " << y;
-            bright += qRed(row[x]) > 200 && qGreen(row[x]) > 100 ? 1 : 0;
-            dark += qRed(row[x]) + qGreen(row[x]) + qBlue(row[x]) < 60 ? 1 : 0;
+    for (int y = 0; y < banner.Height; ++y) {
+        for (int x = 0; x < banner.Width; ++x) {
+            std::uint32_t word = 0;
+            std::memcpy(&word, pixels->Row(y) + 4 * x, 4);
+            ASSERT_EQ(word >> 24, 255u) << x << ", " << y;
+            const std::uint32_t rgb = banner.Pixel(x, y);
+            bright += Red(rgb) > 200 && Green(rgb) > 100 ? 1 : 0;
+            dark += Red(rgb) + Green(rgb) + Blue(rgb) < 60 ? 1 : 0;
         }
     }
     // Flame-coloured lettering on a dark ground.
@@ -78,11 +99,12 @@ TEST(ReadJpeg, DecodesTheProgressiveBanner) {
 }
 
 TEST(ReadJpeg, DecodesGreyscaleBaseline) {
-    const QImage grey = ImageOf(ReadJpeg(Fixture("grey-baseline.jpg")));
-    ASSERT_EQ(grey.size(), QSize(16, 8));
-    EXPECT_LT(qGray(grey.pixel(8, 0)), 60);
-    EXPECT_GT(qGray(grey.pixel(8, 7)), 195);
-    EXPECT_EQ(qRed(grey.pixel(3, 4)), qBlue(grey.pixel(3, 4)));
+    const TCapture grey = CaptureOf(*ReadJpeg(Fixture("grey-baseline.jpg")));
+    ASSERT_EQ(grey.Width, 16);
+    ASSERT_EQ(grey.Height, 8);
+    EXPECT_LT(Grey(grey.Pixel(8, 0)), 60);
+    EXPECT_GT(Grey(grey.Pixel(8, 7)), 195);
+    EXPECT_EQ(Red(grey.Pixel(3, 4)), Blue(grey.Pixel(3, 4)));
 }
 
 TEST(ReadJpeg, TruncatedBannerRaisesTheError) {
@@ -145,5 +167,7 @@ TEST(ReadJpeg, DamagedDataRaisesTheErrorAndTheReaderCarriesOn) {
     }
     ExpectQuietError({}, "JPEG image has no data");
     ExpectQuietError(Fixture("cmyk.jpg"), "Cannot read the JPEG image: ");
-    EXPECT_EQ(ImageOf(ReadJpeg(banner)).size(), QSize(350, 50));
+    const auto again = ReadJpeg(banner);
+    EXPECT_EQ(again->Width(), 350);
+    EXPECT_EQ(again->Height(), 50);
 }

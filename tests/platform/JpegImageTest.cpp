@@ -1,6 +1,8 @@
 // The JPEG picture class: its stored form, its size before decoding, decoding on the first
 // draw, the picture system's registry, and damaged data, which raises the error once and
 // never ends the program.
+#include "Capture.h"
+#include "PeakMemory.h"
 #include "platform/Exception.h"
 #include "platform/JpegReader.h"
 #include "platform/PlatformErrors.h"
@@ -9,14 +11,8 @@
 #include "platform/TJPEGImage.h"
 #include "platform/TMemoryStream.h"
 #include "platform/TPicture.h"
-#include "platform/qt/BitmapImage.h"
-#include "platform/qt/CanvasPeer.h"
+#include "platform/TPixels.h"
 #include "resources/Artwork.h"
-
-#include <QImage>
-#include <QPainter>
-
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -62,13 +58,13 @@ Bytes Written(TJPEGImage& jpeg) {
     return {stream.Memory(), stream.Memory() + stream.Size()};
 }
 
-QImage DrawOnto(TJPEGImage& jpeg, int width, int height) {
-    QImage target(width, height, QImage::Format_RGB32);
-    target.fill(qRgb(255, 0, 255));
-    QPainter painter(&target);
-    TCanvas canvas = CanvasOn(painter);
-    canvas.StretchDraw(TRect{0, 0, width, height}, &jpeg);
-    return target;
+TCapture DrawOnto(TJPEGImage& jpeg, int width, int height) {
+    return DrawnOnCanvas(jpeg, width, height, Rgb(255, 0, 255));
+}
+
+// The banner as the reader decodes it.
+TCapture DecodedBanner() {
+    return CaptureOf(*ReadJpeg(Artwork::HomepageBanner()));
 }
 
 // Offset of the first byte of the scan data of the first scan, after its SOS header.
@@ -90,9 +86,9 @@ TEST(TJPEGImage, ReportsTheBannersSizeBeforeDecodingAndDecodesOnTheFirstDraw) {
     EXPECT_EQ(jpeg.Height(), 50);
     EXPECT_FALSE(jpeg.Decoded()) << "loading decodes nothing";
 
-    const QImage drawn = DrawOnto(jpeg, 350, 50);
+    const TCapture drawn = DrawOnto(jpeg, 350, 50);
     EXPECT_TRUE(jpeg.Decoded());
-    EXPECT_EQ(drawn, ImageOf(ReadJpeg(Artwork::HomepageBanner())));
+    EXPECT_EQ(drawn, DecodedBanner());
     EXPECT_EQ(jpeg.Width(), 350);
     EXPECT_EQ(jpeg.Height(), 50);
 
@@ -213,25 +209,14 @@ TEST(TJPEGImage, DamagedDataRaisesTheErrorOnceAndTheProgramCarriesOn) {
         } catch (const EJpegError& error) {
             EXPECT_FALSE(error.message().empty());
         }
-        const QImage again = DrawOnto(jpeg, 350, 50);
-        EXPECT_EQ(again.pixel(10, 10), qRgb(255, 0, 255)) << "nothing drawn";
+        const TCapture again = DrawOnto(jpeg, 350, 50);
+        EXPECT_EQ(again.Pixel(10, 10), Rgb(255, 0, 255)) << "nothing drawn";
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
     TJPEGImage good;
     Load(good, banner);
-    EXPECT_EQ(DrawOnto(good, 350, 50), ImageOf(ReadJpeg(Artwork::HomepageBanner())));
+    EXPECT_EQ(DrawOnto(good, 350, 50), DecodedBanner());
 }
-
-namespace {
-
-// Peak resident memory of this process so far, in MiB.
-long PeakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
-} // namespace
 
 // A damaged length or a header claiming a gigantic picture costs what the data holds, not what
 // it claims: a read error or a decoding error, and the process stays near its size.

@@ -1,10 +1,11 @@
 #pragma once
 
-// The practice tests' window for a build without Qt: the same helpers as the Qt harness of
-// tests/practice/, with input going to the faces' own entries the way the Win32 backend
-// calls them (TEdit::KeyPress for each typed character, then the box takes what is left of
-// it; Click for buttons; a changed state for the check box). The build copies it beside the
-// practice tests as PracticeWindow.h.
+// A main window driven the way a child drives it, through the faces' own entries as every
+// backend calls them: TEdit::KeyPress for each typed character, then the box takes what is
+// left of it; Click for buttons; a changed state for the check box. The results are read
+// from what the window shows. The practice tests find it on their include path; the Qt
+// build runs the same tests once more with tests/platform/qt/practice/'s harness, which
+// types and clicks into Qt's widgets.
 
 #include "ui/Unit1.h"
 

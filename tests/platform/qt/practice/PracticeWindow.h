@@ -1,7 +1,8 @@
 #pragma once
 
-// A main window driven the way a child drives it: keys typed into the answer box, clicks
-// on the buttons; the results are read from what the window shows.
+// A main window driven the way a child drives it on Qt: keys typed into the answer box's
+// widget, clicks on the buttons' widgets; the results are read from what the window shows.
+// The practice tests find it on their include path in the Qt build's second run of them.
 
 #include "platform/qt/ControlPeer.h"
 #include "ui/Unit1.h"

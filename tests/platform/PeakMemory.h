@@ -1,0 +1,5 @@
+#pragma once
+
+// Peak resident memory of this process so far, in MiB: what a test allows a refused claim to
+// cost.
+long PeakMiB();
