@@ -113,6 +113,8 @@ void WidgetPeer::Changed(const TControl& control, TChange what) {
         }
         break;
     }
+    default:
+        break; // a value of one kind of control: that kind's peer shows it
     }
 }
 
