@@ -54,20 +54,20 @@ void PaintWithControls(
     const std::function<void(HDC dc, const RECT& client, const RECT& exposed)>& face);
 
 // The window procedure of a window class whose windows each belong to an object of class
-// Owner, the one handed to CreateWindowExA as its last argument. From WM_NCCREATE on the
+// Owner, the one handed to CreateWindowExW as its last argument (a Unicode window class). From WM_NCCREATE on the
 // window carries the object (GWLP_USERDATA, Owner::window_ set) and every message goes to
 // Owner::OnMessage, until the object lets go of the window by clearing GWLP_USERDATA.
 template <class Owner>
 LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         auto* owner = static_cast<Owner*>(create->lpCreateParams);
         owner->window_ = window;
-        ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
     }
-    auto* owner = reinterpret_cast<Owner*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* owner = reinterpret_cast<Owner*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
     if (owner == nullptr || owner->window_ != window) {
-        return ::DefWindowProcA(window, message, wParam, lParam);
+        return ::DefWindowProcW(window, message, wParam, lParam);
     }
     return owner->OnMessage(message, wParam, lParam);
 }
