@@ -206,9 +206,14 @@ void EditWidget::Paste(QClipboard::Mode mode) {
 
 QMenu* EditWidget::ContextMenu() {
     QMenu* menu = createStandardContextMenu();
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        paste->disconnect(this);
-        connect(paste, &QAction::triggered, this, [this] { Paste(); });
+    // The menu's Paste is the action connected to QLineEdit::paste (by name in Qt 6.4, by
+    // member pointer in later versions).
+    for (QAction* action : menu->actions()) {
+        if (QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+            QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
+            action->setObjectName(QStringLiteral("edit-paste"));
+            connect(action, &QAction::triggered, this, [this] { Paste(); });
+        }
     }
     return menu;
 }
