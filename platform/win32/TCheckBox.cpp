@@ -18,8 +18,7 @@ public:
         if (what == TChange::Caption) {
             SetWindowTextOf(Handle(), box_.Caption());
         } else if (what == TChange::Checked) {
-            ::SendMessageW(Handle(), BM_SETCHECK, box_.Checked() ? BST_CHECKED : BST_UNCHECKED,
-                           0);
+            ::SendMessageW(Handle(), BM_SETCHECK, box_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
         } else {
             WindowControlPeer::Changed(control, what);
         }

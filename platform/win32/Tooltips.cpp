@@ -1,7 +1,7 @@
 #include "platform/win32/Tooltips.h"
 
-#include "platform/win32/WideText.h"
 #include "platform/win32/SystemLibrary.h"
+#include "platform/win32/WideText.h"
 
 #include <commctrl.h>
 

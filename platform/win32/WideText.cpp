@@ -30,8 +30,7 @@ std::string FromWide(std::wstring_view text) {
         return {};
     }
     std::string result(static_cast<std::size_t>(narrow), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, result.data(), narrow, nullptr,
-                          nullptr);
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, result.data(), narrow, nullptr, nullptr);
     return result;
 }
 

@@ -54,9 +54,10 @@ void PaintWithControls(
     const std::function<void(HDC dc, const RECT& client, const RECT& exposed)>& face);
 
 // The window procedure of a window class whose windows each belong to an object of class
-// Owner, the one handed to CreateWindowExW as its last argument (a Unicode window class). From WM_NCCREATE on the
-// window carries the object (GWLP_USERDATA, Owner::window_ set) and every message goes to
-// Owner::OnMessage, until the object lets go of the window by clearing GWLP_USERDATA.
+// Owner, the one handed to CreateWindowExW as its last argument (a Unicode window class). From
+// WM_NCCREATE on the window carries the object (GWLP_USERDATA, Owner::window_ set) and every
+// message goes to Owner::OnMessage, until the object lets go of the window by clearing
+// GWLP_USERDATA.
 template <class Owner>
 LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {

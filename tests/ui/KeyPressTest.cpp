@@ -170,7 +170,8 @@ TEST_F(KeyPressTest, PastedCharactersReachTheHandlerAsTypedOnesDo) {
     QApplication::clipboard()->setText("a");
     Key(Qt::Key_V, Qt::ControlModifier, "\x16");
     EXPECT_EQ(seen_, "\x16"
-                     "a") << "a kept Ctrl+V, then the pasted character";
+                     "a")
+        << "a kept Ctrl+V, then the pasted character";
     EXPECT_EQ(form_.Edit1->Text(), "ä?575");
 }
 

@@ -4,8 +4,8 @@
 
 #include "platform/win32/FacesWithGdi.h"
 
-#include "platform/GradientLines.h"
 #include "platform/Exception.h"
+#include "platform/GradientLines.h"
 #include "platform/TApplication.h"
 #include "platform/TButton.h"
 #include "platform/TCheckBox.h"
@@ -383,7 +383,6 @@ TEST_F(ControlsTest, HintsSetBeforeTheTooltipWindowExistsReachItWhenItIsMade) {
         << "changes after the start go straight to the tooltip window";
 }
 
-
 // A window's text as Windows holds it.
 std::wstring WideWindowText(HWND window) {
     wchar_t text[128] = {};
@@ -432,10 +431,9 @@ TEST_F(ControlsTest, TypedCharactersReachTheKeyHandlerAsKeyCharacters) {
         std::vector<wchar_t> Units;
         const char* Seen;
     } typed[] = {
-        {{L'7'}, "7"},
-        {{0x00FC}, "\xFC"},        // ü, the same in Latin-1 under every code page
-        {{0x20AC}, "?"},           // the euro sign lies beyond Latin-1
-        {{0xD83D, 0xDE00}, "?"},   // one character beyond the first plane, in two halves
+        {{L'7'}, "7"},           {{0x00FC}, "\xFC"}, // ü, the same in Latin-1 under every code page
+        {{0x20AC}, "?"},                             // the euro sign lies beyond Latin-1
+        {{0xD83D, 0xDE00}, "?"}, // one character beyond the first plane, in two halves
         {{L'\r'}, "\r"},
     };
     for (const auto& entry : typed) {

@@ -1,8 +1,8 @@
 // Drives the program's window from outside, the way a child would, and checks what it shows:
 // finds the window by its title, lists its child windows, posts keys and clicks, reads
-// window texts (with the wide calls, as UTF-8) and captures the client area. Texts that are painted rather than held by a
-// window (the question, the counters, the uncovered product) are read from the capture by
-// drawing each candidate text in the design's font and taking the one that matches.
+// window texts (with the wide calls, as UTF-8) and captures the client area. Texts that are painted
+// rather than held by a window (the question, the counters, the uncovered product) are read from
+// the capture by drawing each candidate text in the design's font and taking the one that matches.
 //
 //   window-driver bare EXE                        the bench's bare window: layout and text
 //   window-driver program EXE BROWSER_LOG OUT.bmp ADDRESS
