@@ -228,6 +228,7 @@ void EditWidget::mouseReleaseEvent(QMouseEvent* event) {
     // The middle button pastes the X selection.
     if (event->button() == Qt::MiddleButton && Owner &&
         QApplication::clipboard()->supportsSelection()) {
+        deselect(); // inserted at the pointer, as Qt does, not over the selection
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
         Paste(QClipboard::Selection);
         event->accept();
