@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Exception.h"
+#include "platform/TApplicationPeer.h"
 #include "platform/TForm.h"
 
 #include <cstdint>
@@ -8,9 +9,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-// The backend's side of the application: its connection to the desktop and event loop.
-class TApplicationPeer;
 
 // The application object: the backend's application, its forms and its message loop. The first
 // form created is the main window; closing it ends Run. The command line is not read. A
@@ -23,16 +21,21 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
+    // Connects to the desktop (once) and hands it the settings made so far.
     void Initialize();
     std::string Title() const { return title_; }
-    // The name the desktop shows for the program (task bar, window class).
+    // The name the desktop shows for the program (task bar, window class), and the title of
+    // the error boxes on Windows.
     void SetTitle(const std::string& title);
     // The desktop entry's id without ".desktop" (such as "org.example.zahlorin"), by which
     // docks and task bars match the running window to its entry.
+    std::string DesktopFileName() const { return desktopFileName_; }
     void SetDesktopFileName(const std::string& name);
+    std::string Version() const { return version_; }
     void SetVersion(const std::string& version);
     // The icon of every window and of the task bar entry, from the bytes of a PNG file,
     // which must outlive the application object.
+    std::span<const std::uint8_t> Icon() const { return icon_; }
     void SetIcon(std::span<const std::uint8_t> png);
 
     // Reports an error that nobody caught, such as a picture that cannot be drawn: on Linux
@@ -51,6 +54,8 @@ public:
     void Run();
 
 private:
+    void Tell(TApplicationChange what);
+
     std::unique_ptr<TApplicationPeer> peer_;
     std::vector<std::unique_ptr<TForm>> forms_;
     std::string title_;

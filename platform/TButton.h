@@ -11,12 +11,14 @@ class TButton : public TWinControl {
 public:
     explicit TButton(TWinControl& parent);
 
-    std::string Caption() const;
+    std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
-    // Runs OnClick, as a click, the accelerator or Enter on the focused button does.
+    // Runs OnClick, as a click, the accelerator or Enter on the focused button does; an
+    // error it raises is shown (Application->ShowException).
     void Click();
 
 private:
+    std::string caption_;
     TNotifyEvent onClick_;
 };

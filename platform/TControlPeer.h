@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class TControl;
 
 // What changed in a control's face. The face holds every value; the backend reads the new
@@ -14,6 +16,12 @@ enum class TChange {
     Font,
     AccessibleName,
     AccessibleDescription,
+    Caption,    // TButton, TCheckBox, TForm
+    Checked,    // TCheckBox
+    MaxLength,  // TEdit
+    Color,      // TEdit, TForm
+    ClientSize, // TForm
+    Position,   // TForm
 };
 
 // The backend's side of a control: a widget or window, or what paints a graphic control.
@@ -36,4 +44,8 @@ public:
     // For windowed controls: takes the keyboard focus, or tells whether it has it.
     virtual void SetFocus() {}
     virtual bool Focused() const { return false; }
+    // For an edit box, whose text the user changes in the native box (typing, pasting,
+    // cutting, undoing): the native text, in UTF-8, and setting it.
+    virtual std::string Text() const { return {}; }
+    virtual void SetText(const std::string& /*text*/) {}
 };

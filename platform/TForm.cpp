@@ -1,10 +1,33 @@
 #include "platform/TForm.h"
 
+#include "platform/HandlerGuard.h"
+
 TForm::~TForm() {
     // Children first: later controls may live inside earlier ones (panels).
     while (!components_.empty()) {
         components_.pop_back();
     }
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    Change(caption_, caption, TChange::Caption);
+}
+
+void TForm::SetClientSize(int width, int height) {
+    if (width == clientWidth_ && height == clientHeight_) {
+        return;
+    }
+    clientWidth_ = width;
+    clientHeight_ = height;
+    Peer().Changed(*this, TChange::ClientSize);
+}
+
+void TForm::SetPosition(TPosition position) {
+    Change(position_, position, TChange::Position);
+}
+
+void TForm::SetColor(TColor color) {
+    Change(color_, color, TChange::Color);
 }
 
 void TForm::DoShow() {
@@ -13,7 +36,7 @@ void TForm::DoShow() {
     }
     shownBefore_ = true;
     if (onShow_) {
-        onShow_(this);
+        RunHandler([this] { onShow_(this); });
     }
 }
 

@@ -15,13 +15,16 @@ public:
     TForm();
     ~TForm() override;
 
-    std::string Caption() const;
+    std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     // A fixed-size window with a single border, a system menu and a minimize box only.
     void SetClientSize(int width, int height);
-    int ClientWidth() const;
-    int ClientHeight() const;
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    // Where the window appears when it is first shown.
+    TPosition Position() const { return position_; }
     void SetPosition(TPosition position);
+    TColor Color() const { return color_; }
     void SetColor(TColor color);
 
     void Show();
@@ -29,7 +32,8 @@ public:
     void Close();
     void SetOnShow(TNotifyEvent handler) { onShow_ = std::move(handler); }
     // The backend calls it when the window is shown at the program's request (not when the
-    // window system restores it): the first time it focuses the active control, then OnShow.
+    // window system restores it): the first time it focuses the active control, then OnShow;
+    // an error OnShow raises is shown (Application->ShowException).
     void DoShow();
 
     // The control that receives the focus when the window is shown.
@@ -49,6 +53,11 @@ protected:
     }
 
 private:
+    std::string caption_;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    TPosition position_ = poDesigned;
+    TColor color_ = clBtnFace;
     std::vector<std::unique_ptr<TControl>> components_;
     TWinControl* activeControl_ = nullptr;
     TNotifyEvent onShow_;

@@ -1,5 +1,6 @@
 #include "platform/TImage.h"
 
+#include "platform/HandlerGuard.h"
 #include "platform/TCanvas.h"
 
 void TImage::Connect() {
@@ -17,7 +18,7 @@ TImage::~TImage() = default;
 
 void TImage::Click() {
     if (onClick_) {
-        onClick_(this);
+        RunHandler([this] { onClick_(this); });
     }
 }
 

@@ -12,5 +12,6 @@ public:
 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-// Key is the typed character in code page 1252; setting it to '\0' discards the keystroke.
+// Key is the typed character, Latin-1 (platform/Keys.h); setting it to '\0' discards the
+// keystroke.
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;

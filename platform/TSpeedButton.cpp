@@ -1,5 +1,7 @@
 #include "platform/TSpeedButton.h"
 
+#include "platform/HandlerGuard.h"
+
 void TSpeedButton::Connect() {
     glyph_.OnChange = [this](TGraphic*) {
         large_.Retry();
@@ -11,7 +13,7 @@ TSpeedButton::~TSpeedButton() = default;
 
 void TSpeedButton::Click() {
     if (onClick_) {
-        onClick_(this);
+        RunHandler([this] { onClick_(this); });
     }
 }
 

@@ -3,12 +3,13 @@
 #include <functional>
 #include <memory>
 
-// The backend's side of a timer.
+// The backend's side of a timer (platform/TTimerPeer.h).
 class TTimerPeer;
 
 // A repeating timer: while Enabled and Interval > 0 it calls OnTimer every Interval
 // milliseconds from the event loop. Without an application object there is no event loop:
-// the timer keeps its settings but never fires (tests call OnTimer directly).
+// the timer keeps its settings but never fires (tests call OnTimer directly); a setting
+// written once the loop exists starts it.
 class TTimer {
 public:
     TTimer();
@@ -24,8 +25,12 @@ public:
     bool Active() const;
 
     std::function<void(TTimer* Sender)> OnTimer;
+    // For the backend: runs OnTimer when the interval has passed; an error it raises is
+    // shown (Application->ShowException).
+    void Fire();
 
 private:
+    bool ShouldRun() const { return FEnabled && FInterval > 0; }
     // Starts or stops the backend's timer after a change of the settings.
     void Update();
 

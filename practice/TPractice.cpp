@@ -1,14 +1,12 @@
 #include "practice/TPractice.h"
 
+#include "platform/Keys.h"
 #include "practice/Messages.h"
 
 #include <chrono>
 #include <string>
 
 namespace {
-
-constexpr char Enter = '\r';
-constexpr char Backspace = '\b';
 
 constexpr std::int32_t AdviceWrongCount = 5;
 constexpr std::int32_t ReverseRightCount = 50;
@@ -29,7 +27,7 @@ std::string ToText(std::int32_t value) {
 }
 
 bool PassesKeyFilter(char key) {
-    return key == Backspace || key == '.' || (key >= '0' && key <= '9');
+    return key == Keys::Backspace || key == '.' || (key >= '0' && key <= '9');
 }
 
 } // namespace
@@ -85,7 +83,7 @@ void TPractice::Judge() {
 }
 
 void TPractice::Edit1KeyPress(char& Key) {
-    if (Key == Enter) {
+    if (Key == Keys::Enter) {
         Key = '\0';
         Judge();
     }

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "platform/Keys.h"
 #include "platform/Shell.h"
 
 TForm1* Form1 = nullptr;
@@ -18,7 +19,7 @@ void TForm1::WireEvents() {
         TellScreenReaders(false);
     });
     Edit1->SetOnKeyPress([this](TObject* sender, char& key) {
-        const bool judged = key == '\r';
+        const bool judged = key == Keys::Enter;
         const std::string message = Panel1->Caption();
         Edit1KeyPress(sender, key);
         TellScreenReaders(judged || Panel1->Caption() != message);

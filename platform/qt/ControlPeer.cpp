@@ -112,9 +112,8 @@ void WidgetPeer::Changed(const TControl& control, TChange what) {
     case TChange::Font:
         ApplyFont(widget_, control.Font());
         break;
-    case TChange::AccessibleName:
-    case TChange::AccessibleDescription:
-        break;
+    default:
+        break; // the accessible texts below; a value of one kind of control: its peer shows it
     }
     AccessibleChanged(widget_, control, what);
 }

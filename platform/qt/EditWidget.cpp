@@ -1,23 +1,28 @@
 #include "platform/qt/EditWidget.h"
 
+#include "platform/Keys.h"
 #include "platform/qt/Edges.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/SharedStyle.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QString>
 
 namespace {
 
-constexpr char Enter = '\r';
-constexpr char LineFeed = '\n';
-constexpr char Backspace = '\b';
-constexpr char Escape = '\x1b';
-// Characters beyond Latin-1 arrive as '?', as in a Windows ANSI program. (Code page 1252 has a
-// few more, such as the euro sign; the answer box's key filter refuses them all the same.)
-constexpr char Unmappable = '?';
+using Keys::Backspace;
+using Keys::Enter;
+using Keys::Escape;
 
 constexpr int BorderWidth = 2;
 // QLineEdit::cursorRect() reaches five pixels left of the caret position.
@@ -34,7 +39,7 @@ public:
 
 char ControlCharacter(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return static_cast<char>(key - Qt::Key_A + 1);
+        return Keys::Control(static_cast<char>('A' + (key - Qt::Key_A)));
     }
     return '\0';
 }
@@ -47,7 +52,7 @@ std::string TypedCharacters(const QKeyEvent& event) {
     case Qt::Key_Enter:
         // Ctrl+Enter types a line feed, which a key handler refuses like other control
         // characters, rather than an Enter that would be judged.
-        return std::string(1, event.modifiers() & Qt::ControlModifier ? LineFeed : Enter);
+        return std::string(1, event.modifiers() & Qt::ControlModifier ? Keys::LineFeed : Enter);
     case Qt::Key_Backspace:
         return std::string(1, Backspace);
     case Qt::Key_Escape:
@@ -68,7 +73,7 @@ std::string TypedCharacters(const QKeyEvent& event) {
         if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) {
             continue; // Tab and the like are not typed into the box
         }
-        result += ch.unicode() <= 0xFF ? static_cast<char>(ch.unicode()) : Unmappable;
+        result += ch.unicode() <= 0xFF ? static_cast<char>(ch.unicode()) : Keys::Unmappable;
     }
     return result;
 }
@@ -144,6 +149,11 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const std::string typed = TypedCharacters(*event);
+    if (typed.empty() && Owner && event->matches(QKeySequence::Paste)) {
+        event->accept(); // Shift+Insert, which types no character (Ctrl+V types one)
+        Paste();
+        return;
+    }
     if (typed.empty() || !Owner) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -161,17 +171,78 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
             // A kept Enter or Escape does nothing in a one-line box.
         } else if (static_cast<unsigned char>(key) < 0x20) {
             // A kept control character does what the box does with it.
-            if (key == ControlCharacter(Qt::Key_V)) {
-                paste();
-            } else if (key == ControlCharacter(Qt::Key_C)) {
+            if (key == Keys::Control('V')) {
+                Paste();
+            } else if (key == Keys::Control('C')) {
                 copy();
-            } else if (key == ControlCharacter(Qt::Key_X)) {
+            } else if (key == Keys::Control('X')) {
                 cut();
-            } else if (key == ControlCharacter(Qt::Key_A)) {
+            } else if (key == Keys::Control('A')) {
                 selectAll();
             }
         } else {
             insert(QString(QChar(static_cast<unsigned char>(key))));
         }
     }
+}
+
+void EditWidget::InsertPasted(const QString& text) {
+    if (isReadOnly()) {
+        return;
+    }
+    if (!Owner) {
+        insert(text);
+        return;
+    }
+    const QString kept = ToQString(Owner->FilterPasted(ToStdString(text)));
+    if (!kept.isEmpty()) {
+        insert(kept);
+    }
+}
+
+void EditWidget::Paste(QClipboard::Mode mode) {
+    InsertPasted(QApplication::clipboard()->text(mode));
+}
+
+QMenu* EditWidget::ContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    // The menu's Paste is the action connected to QLineEdit::paste (by name in Qt 6.4, by
+    // member pointer in later versions).
+    for (QAction* action : menu->actions()) {
+        if (QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+            QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
+            action->setObjectName(QStringLiteral("edit-paste"));
+            connect(action, &QAction::triggered, this, [this] { Paste(); });
+        }
+    }
+    return menu;
+}
+
+void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = ContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void EditWidget::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the X selection.
+    if (event->button() == Qt::MiddleButton && Owner &&
+        QApplication::clipboard()->supportsSelection()) {
+        deselect(); // inserted at the pointer, as Qt does, not over the selection
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        Paste(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void EditWidget::dropEvent(QDropEvent* event) {
+    if (!Owner || !event->mimeData()->hasText() || isReadOnly()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    InsertPasted(event->mimeData()->text());
 }

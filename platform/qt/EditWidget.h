@@ -3,22 +3,27 @@
 #include "platform/TEdit.h"
 
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QLineEdit>
 #include <string>
 
+class QContextMenuEvent;
+class QDropEvent;
 class QFocusEvent;
+class QMenu;
+class QMouseEvent;
 class QKeyEvent;
 class QPaintEvent;
 class QTimerEvent;
 
-// The characters a key event types, in code page 1252 as the window's key handlers take
-// them: Enter is '\r' (Ctrl+Enter '\n'), Backspace '\b', Escape '\x1b', Ctrl+letter its
-// control character (Ctrl+V is '\x16'). Keys that type nothing (arrows, Delete, Tab, ...)
-// give an empty string.
+// The characters a key event types, as key characters (platform/Keys.h): Enter is '\r'
+// (Ctrl+Enter '\n'), Backspace '\b', Escape '\x1b', Ctrl+letter its control character
+// (Ctrl+V is '\x16'). Keys that type nothing (arrows, Delete, Tab, ...) give an empty string.
 std::string TypedCharacters(const QKeyEvent& event);
 
 // The answer box's widget: hands every typed character to its control's KeyPress before inserting
-// it.
+// it, and text that comes another way (Ctrl+V, Shift+Insert, the context menu's Paste, the
+// middle button, a drop) to its FilterPasted, inserting only what that keeps.
 //
 // It draws its own sunken border (a classic two-pixel edge rather than the desktop style's
 // rounded frame) and its own caret, a solid line in the inverse of the box colour.
@@ -34,15 +39,24 @@ public:
     // Where the caret is drawn while it shows; empty while the box has no focus.
     QRect CaretRect() const;
 
+    // Pastes the clipboard's text through the control's filter.
+    void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    // The context menu the box shows, its Paste going through Paste(); the caller owns it.
+    QMenu* ContextMenu();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void RestartCaret();
+    void InsertPasted(const QString& text);
 
     bool focused_ = false;
     bool caretOn_ = false;

@@ -15,7 +15,7 @@ void FormWidget::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    if (CenterOnScreen && !placed_) {
+    if (Owner && Owner->Position() == poScreenCenter && !placed_) {
         placed_ = true;
         if (const QScreen* display = screen()) {
             const QRect area = display->availableGeometry();

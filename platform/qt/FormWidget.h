@@ -10,9 +10,8 @@ class FormWidget : public QWidget {
 public:
     FormWidget();
 
-    // The form the window belongs to; none for a bare window.
+    // The form the window belongs to; none for a bare window, which stays where it is.
     TForm* Owner = nullptr;
-    bool CenterOnScreen = false;
 
 protected:
     void showEvent(QShowEvent* event) override;

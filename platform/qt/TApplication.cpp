@@ -63,18 +63,6 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv) {
 
 } // namespace
 
-// The Qt side of the application. QApplication keeps references to argc and argv, so they
-// live beside it.
-class TApplicationPeer {
-public:
-    int argc = 1;
-    char name[9] = "zahlorin";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> application{ConnectToDisplay(argc, argv)};
-    // Removes itself from the application when it goes, before the application does.
-    QTranslator germanTexts;
-};
-
 namespace {
 
 bool HasEnv(const char* name) {
@@ -92,71 +80,70 @@ void RequireDisplay() {
     std::exit(1);
 }
 
-} // namespace
-
-TApplication::TApplication() = default;
-TApplication::~TApplication() = default;
-
-void TApplication::Initialize() {
-    if (!peer_) {
-        RequireDisplay();
-        peer_ = std::make_unique<TApplicationPeer>();
-        if (LoadGermanQtTexts(peer_->germanTexts)) {
-            QCoreApplication::installTranslator(&peer_->germanTexts);
+// The Qt side of the application. QApplication keeps references to argc and argv, so they
+// live beside it.
+class QtApplicationPeer : public TApplicationPeer {
+public:
+    QtApplicationPeer() {
+        if (LoadGermanQtTexts(germanTexts_)) {
+            QCoreApplication::installTranslator(&germanTexts_);
         }
         // The controls' own font by default: a control that lays out text before it is
         // given its font (an edit box does so when made) would otherwise load the desktop's
         // font, and its fallbacks, for nothing.
         QApplication::setFont(ToQFont(TFont{}));
     }
-    SetTitle(title_);
-    SetDesktopFileName(desktopFileName_);
-    SetVersion(version_);
-    SetIcon(icon_);
-}
 
-void TApplication::SetTitle(const std::string& title) {
-    title_ = title;
-    if (peer_ && !title.empty()) {
-        // Not the display name: Qt would append that to every window caption.
-        QCoreApplication::setApplicationName(ToQString(title));
+    // An empty setting leaves Qt's own.
+    void Changed(const TApplication& application, TApplicationChange what) override {
+        switch (what) {
+        case TApplicationChange::Title:
+            if (!application.Title().empty()) {
+                // Not the display name: Qt would append that to every window caption.
+                QCoreApplication::setApplicationName(ToQString(application.Title()));
+            }
+            break;
+        case TApplicationChange::DesktopFileName:
+            if (!application.DesktopFileName().empty()) {
+                QGuiApplication::setDesktopFileName(ToQString(application.DesktopFileName()));
+            }
+            break;
+        case TApplicationChange::Version:
+            if (!application.Version().empty()) {
+                QCoreApplication::setApplicationVersion(ToQString(application.Version()));
+            }
+            break;
+        case TApplicationChange::Icon:
+            if (!application.Icon().empty()) {
+                QApplication::setWindowIcon(
+                    QIcon(QPixmap::fromImage(DecodeImage(application.Icon(), "PNG"))));
+            }
+            break;
+        }
     }
-}
 
-void TApplication::SetDesktopFileName(const std::string& name) {
-    desktopFileName_ = name;
-    if (peer_ && !name.empty()) {
-        QGuiApplication::setDesktopFileName(ToQString(name));
+    void Run(TForm& main) override {
+        main.Show();
+        QApplication::exec();
     }
-}
 
-void TApplication::SetVersion(const std::string& version) {
-    version_ = version;
-    if (peer_ && !version.empty()) {
-        QCoreApplication::setApplicationVersion(ToQString(version));
-    }
-}
+private:
+    int argc_ = 1;
+    char name_[9] = "zahlorin";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_{ConnectToDisplay(argc_, argv_)};
+    // Removes itself from the application when it goes, before the application does.
+    QTranslator germanTexts_;
+};
 
-void TApplication::SetIcon(std::span<const std::uint8_t> png) {
-    icon_ = png;
-    if (peer_ && !png.empty()) {
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DecodeImage(png, "PNG"))));
-    }
+} // namespace
+
+std::unique_ptr<TApplicationPeer> NewApplicationPeer() {
+    RequireDisplay();
+    return std::make_unique<QtApplicationPeer>();
 }
 
 void TApplication::ShowException(const Exception& error) {
     const std::string line = PlatformText(TPlatformText::ShownError, error.message());
     std::fprintf(stderr, "%s\n", line.c_str());
-}
-
-void TApplication::Run() {
-    if (!peer_) {
-        Initialize();
-    }
-    if (!forms_.empty()) {
-        forms_.front()->Show();
-        QApplication::exec();
-    }
-    forms_.clear();
-    peer_.reset();
 }

@@ -8,27 +8,27 @@
 
 namespace {
 
-QPushButton* ButtonOf(const TButton& button) {
-    return WidgetAs<QPushButton>(button);
-}
+// A QPushButton showing the face's caption.
+class ButtonPeer : public WidgetPeer {
+public:
+    explicit ButtonPeer(QWidget* parent) : WidgetPeer(new PushButtonWidget(parent), true) {}
+
+    void Changed(const TControl& control, TChange what) override {
+        if (what == TChange::Caption && Widget() != nullptr) {
+            static_cast<QPushButton*>(Widget())->setText(
+                ToQString(static_cast<const TButton&>(control).Caption()));
+            return;
+        }
+        WidgetPeer::Changed(control, what);
+    }
+};
 
 } // namespace
 
 TButton::TButton(TWinControl& parent)
-    : TWinControl(NewPeer(new PushButtonWidget(Widget(parent)), true), &parent) {
-    QPushButton* button = ButtonOf(*this);
+    : TWinControl(std::make_unique<ButtonPeer>(Widget(parent)), &parent) {
+    auto* button = WidgetAs<QPushButton>(*this);
     button->setStyle(SharedStyle<ButtonStyle>());
     button->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
-}
-
-std::string TButton::Caption() const {
-    return ToStdString(ButtonOf(*this)->text());
-}
-
-void TButton::SetCaption(const std::string& caption) {
-    const QString value = ToQString(caption);
-    if (value != ButtonOf(*this)->text()) {
-        ButtonOf(*this)->setText(value);
-    }
 }

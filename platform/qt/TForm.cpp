@@ -6,44 +6,52 @@
 
 namespace {
 
+// The form's top-level window. It centres itself when first shown, reading the face's
+// position then (FormWidget).
+class FormPeer : public WidgetPeer {
+public:
+    FormPeer() : WidgetPeer(new FormWidget(), true) {}
+
+    void Changed(const TControl& control, TChange what) override {
+        auto* window = static_cast<FormWidget*>(Widget());
+        const auto& form = static_cast<const TForm&>(control);
+        if (window == nullptr) {
+            return;
+        }
+        switch (what) {
+        case TChange::Caption:
+            window->setWindowTitle(ToQString(form.Caption()));
+            break;
+        case TChange::ClientSize:
+            window->setFixedSize(form.ClientWidth(), form.ClientHeight());
+            break;
+        case TChange::Color: {
+            QPalette palette = window->palette();
+            palette.setColor(QPalette::Window, ToQColor(form.Color()));
+            window->setPalette(palette);
+            break;
+        }
+        case TChange::Position:
+            break;
+        default:
+            WidgetPeer::Changed(control, what);
+            break;
+        }
+    }
+};
+
 FormWidget* WindowOf(const TForm& form) {
     return WidgetAs<FormWidget>(form);
 }
 
 } // namespace
 
-TForm::TForm() : TWinControl(NewPeer(new FormWidget(), true), nullptr) {
+TForm::TForm() : TWinControl(std::make_unique<FormPeer>(), nullptr) {
     WindowOf(*this)->Owner = this;
-    // The design's font, which the controls inherit, instead of the desktop's.
+    // The design's font, which the controls inherit, instead of the desktop's, and the
+    // form's colour.
     Peer().Changed(*this, TChange::Font);
-}
-
-std::string TForm::Caption() const {
-    return ToStdString(WindowOf(*this)->windowTitle());
-}
-void TForm::SetCaption(const std::string& caption) {
-    WindowOf(*this)->setWindowTitle(ToQString(caption));
-}
-
-void TForm::SetClientSize(int width, int height) {
-    WindowOf(*this)->setFixedSize(width, height);
-}
-int TForm::ClientWidth() const {
-    return WindowOf(*this)->width();
-}
-int TForm::ClientHeight() const {
-    return WindowOf(*this)->height();
-}
-
-void TForm::SetPosition(TPosition position) {
-    WindowOf(*this)->CenterOnScreen = position == poScreenCenter;
-}
-
-void TForm::SetColor(TColor color) {
-    FormWidget* window = WindowOf(*this);
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    window->setPalette(palette);
+    Peer().Changed(*this, TChange::Color);
 }
 
 void TForm::Show() {

@@ -1,30 +1,34 @@
+#include "platform/TTimerPeer.h"
+
 #include "platform/TTimer.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
+namespace {
+
 // The Qt side of a timer: a QTimer.
-class TTimerPeer {
+class QtTimerPeer : public TTimerPeer {
 public:
-    QTimer timer;
+    explicit QtTimerPeer(TTimer& timer) {
+        QObject::connect(&timer_, &QTimer::timeout, [&timer] { timer.Fire(); });
+    }
+
+    void Start(unsigned interval) override {
+        // Starting a QTimer without an application object only earns a warning.
+        if (QCoreApplication::instance() != nullptr) {
+            timer_.start(static_cast<int>(interval));
+        }
+    }
+    void Stop() override { timer_.stop(); }
+    bool Active() const override { return timer_.isActive(); }
+
+private:
+    QTimer timer_;
 };
 
-TTimer::TTimer() : FPeer(std::make_unique<TTimerPeer>()) {
-    QObject::connect(&FPeer->timer, &QTimer::timeout, [this] {
-        if (OnTimer)
-            OnTimer(this);
-    });
-}
+} // namespace
 
-TTimer::~TTimer() = default;
-
-bool TTimer::Active() const {
-    return FPeer->timer.isActive();
-}
-
-void TTimer::Update() {
-    FPeer->timer.stop();
-    // Starting a QTimer without an application object only earns a warning.
-    if (FEnabled && FInterval > 0 && QCoreApplication::instance() != nullptr)
-        FPeer->timer.start(static_cast<int>(FInterval));
+std::unique_ptr<TTimerPeer> NewTimerPeer(TTimer& timer) {
+    return std::make_unique<QtTimerPeer>(timer);
 }

@@ -79,6 +79,8 @@ void NativePeer::Changed(const TControl& control, TChange what) {
     case TChange::AccessibleDescription:
         // Screen readers reach a Windows program through its windows' own texts here.
         break;
+    default:
+        break; // a value of one kind of control: that kind's peer shows it
     }
 }
 

@@ -1,8 +1,30 @@
 #include "platform/win32/FormPeer.h"
 
+#include "platform/TForm.h"
+#include "platform/win32/SystemColors.h"
 #include "platform/win32/WindowText.h"
 
-FormPeer::FormPeer(TForm&) : tips_(window_.Handle()) {}
+// The form's face is not made yet: only kept here.
+FormPeer::FormPeer(TForm& form) : form_(form), tips_(window_.Handle()) {}
+
+void FormPeer::Changed(const TControl& control, TChange what) {
+    switch (what) {
+    case TChange::Caption:
+        SetWindowTextOf(window_.Handle(), form_.Caption());
+        break;
+    case TChange::ClientSize:
+        window_.SetClientSize(form_.ClientWidth(), form_.ClientHeight());
+        break;
+    case TChange::Color:
+        window_.SetColor(ToColorRef(form_.Color()));
+        break;
+    case TChange::Position:
+        break; // read when the window is first shown
+    default:
+        NativePeer::Changed(control, what);
+        break;
+    }
+}
 
 RECT FormPeer::Bounds() const {
     RECT frame{};
@@ -21,7 +43,7 @@ bool FormPeer::Visible() const {
 
 void FormPeer::SetVisible(bool visible) {
     if (visible) {
-        window_.Show(CenterOnScreen);
+        window_.Show(form_.Position() == poScreenCenter);
     } else {
         ::ShowWindow(window_.Handle(), SW_HIDE);
     }

@@ -11,6 +11,9 @@ class FormPeer : public NativePeer {
 public:
     explicit FormPeer(TForm& form);
 
+    // Shows the face's caption, client size and colour on the window.
+    void Changed(const TControl& control, TChange what) override;
+
     FormWindow& Window() { return window_; }
     Tooltips& Tips() { return tips_; }
 
@@ -27,9 +30,8 @@ public:
     bool Focused() const override { return ::GetFocus() == window_.Handle(); }
     ChildHost Host() override { return {window_.Handle(), &window_.Graphics(), this}; }
 
-    bool CenterOnScreen = false;
-
 private:
+    TForm& form_;
     FormWindow window_;
     Tooltips tips_;
     TFont font_;

@@ -1,7 +1,6 @@
 #include "platform/win32/FormWindow.h"
 
 #include "platform/win32/Bevels.h"
-#include "platform/win32/ErrorBox.h"
 #include "platform/win32/ProgramIcon.h"
 #include "platform/win32/WindowText.h"
 #include "platform/win32/WindowedPeer.h"
@@ -10,7 +9,7 @@
 
 namespace {
 
-constexpr const char* ClassName = "ZahlorinForm";
+constexpr const wchar_t* ClassName = L"ZahlorinForm";
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD ExStyle = WS_EX_CONTROLPARENT;
 
@@ -23,27 +22,27 @@ bool CanTakeFocus(HWND window) {
 
 FormWindow::FormWindow() : color_(::GetSysColor(COLOR_BTNFACE)) {
     static const ATOM registered = [] {
-        WNDCLASSEXA windowClass{};
+        WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof(windowClass);
         windowClass.lpfnWndProc = WindowProc;
-        windowClass.hInstance = ::GetModuleHandleA(nullptr);
+        windowClass.hInstance = ::GetModuleHandleW(nullptr);
         windowClass.hIcon = ProgramIcon(false);
         windowClass.hIconSm = ProgramIcon(true);
         windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
         windowClass.lpszClassName = ClassName;
-        return ::RegisterClassExA(&windowClass);
+        return ::RegisterClassExW(&windowClass);
     }();
     (void)registered;
-    window_ = ::CreateWindowExA(ExStyle, ClassName, "", Style, CW_USEDEFAULT, CW_USEDEFAULT,
+    window_ = ::CreateWindowExW(ExStyle, ClassName, L"", Style, CW_USEDEFAULT, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                ::GetModuleHandleA(nullptr), this);
+                                ::GetModuleHandleW(nullptr), this);
     graphics_.SetOwner(window_);
 }
 
 FormWindow::~FormWindow() {
     if (window_ != nullptr) {
         HWND window = window_;
-        ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         window_ = nullptr;
         ::DestroyWindow(window);
     }
@@ -79,7 +78,7 @@ void FormWindow::Show(bool centre) {
 }
 
 void FormWindow::Close() {
-    ::PostMessageA(window_, WM_CLOSE, 0, 0);
+    ::PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 void FormWindow::AddShortcut(UINT virtualKey, bool control, std::function<void()> action) {
@@ -88,14 +87,14 @@ void FormWindow::AddShortcut(UINT virtualKey, bool control, std::function<void()
 
 LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         auto* form = static_cast<FormWindow*>(create->lpCreateParams);
         form->window_ = window;
-        ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
-    auto* form = reinterpret_cast<FormWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* form = reinterpret_cast<FormWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
     if (form == nullptr || form->window_ != window) {
-        return ::DefWindowProcA(window, message, wParam, lParam);
+        return ::DefWindowProcW(window, message, wParam, lParam);
     }
     return form->OnMessage(message, wParam, lParam);
 }
@@ -116,19 +115,19 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DESTROY:
         if (OnDestroy) {
-            RunGuarded(OnDestroy);
+            OnDestroy();
         }
         return 0;
     case WM_NCDESTROY: {
         HWND window = std::exchange(window_, nullptr);
-        ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         graphics_.SetOwner(nullptr);
-        return ::DefWindowProcA(window, message, wParam, lParam);
+        return ::DefWindowProcW(window, message, wParam, lParam);
     }
     default:
         break;
     }
-    return ::DefWindowProcA(window_, message, wParam, lParam);
+    return ::DefWindowProcW(window_, message, wParam, lParam);
 }
 
 void FormWindow::OnPaint() {
@@ -170,18 +169,18 @@ bool DispatchShortcut(const MSG& message) {
     }
     HWND top = ::GetAncestor(message.hwnd, GA_ROOT);
     auto* form = top != nullptr
-                     ? reinterpret_cast<FormWindow*>(::GetWindowLongPtrA(top, GWLP_USERDATA))
+                     ? reinterpret_cast<FormWindow*>(::GetWindowLongPtrW(top, GWLP_USERDATA))
                      : nullptr;
-    char className[16] = {};
-    if (form == nullptr || ::GetClassNameA(top, className, sizeof(className)) == 0 ||
-        lstrcmpA(className, ClassName) != 0) {
+    wchar_t className[16] = {};
+    if (form == nullptr || ::GetClassNameW(top, className, 16) == 0 ||
+        ::lstrcmpW(className, ClassName) != 0) {
         return false;
     }
     const bool control = ::GetKeyState(VK_CONTROL) < 0;
     const bool alt = ::GetKeyState(VK_MENU) < 0;
     for (const FormWindow::Shortcut& shortcut : form->shortcuts_) {
         if (shortcut.VirtualKey == message.wParam && shortcut.Control == control && !alt) {
-            RunGuarded(shortcut.Action);
+            shortcut.Action(); // a picture button's click, which reports its own errors
             return true;
         }
     }

@@ -8,12 +8,12 @@ namespace {
 bool ready = false;
 
 bool IsPushButton(HWND window) {
-    char className[16] = {};
-    if (window == nullptr || ::GetClassNameA(window, className, sizeof(className)) == 0 ||
-        ::lstrcmpiA(className, "BUTTON") != 0) {
+    wchar_t className[16] = {};
+    if (window == nullptr || ::GetClassNameW(window, className, 16) == 0 ||
+        ::lstrcmpiW(className, L"BUTTON") != 0) {
         return false;
     }
-    const LONG_PTR kind = ::GetWindowLongPtrA(window, GWL_STYLE) & BS_TYPEMASK;
+    const LONG_PTR kind = ::GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK;
     return kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON;
 }
 
@@ -23,40 +23,40 @@ bool ClickFocusedButton(const MSG& message) {
         !IsPushButton(message.hwnd)) {
         return false;
     }
-    ::SendMessageA(message.hwnd, BM_CLICK, 0, 0);
+    ::SendMessageW(message.hwnd, BM_CLICK, 0, 0);
     return true;
 }
 
-// The letter after the "&" of a caption ('\0' without one), as the dialog manager reads it.
-char AcceleratorOf(HWND window) {
-    char caption[128] = {};
-    ::GetWindowTextA(window, caption, sizeof(caption));
-    for (const char* at = caption; *at != '\0'; ++at) {
-        if (at[0] == '&' && at[1] != '\0') {
-            if (at[1] != '&') {
+// The letter after the "&" of a caption (0 without one), as the dialog manager reads it.
+wchar_t AcceleratorOf(HWND window) {
+    wchar_t caption[128] = {};
+    ::GetWindowTextW(window, caption, 128);
+    for (const wchar_t* at = caption; *at != L'\0'; ++at) {
+        if (at[0] == L'&' && at[1] != L'\0') {
+            if (at[1] != L'&') {
                 return at[1];
             }
             ++at; // "&&" is a plain "&"
         }
     }
-    return '\0';
+    return L'\0';
 }
 
-char Upper(char letter) {
-    char text[2] = {letter, '\0'};
-    ::CharUpperBuffA(text, 1);
+wchar_t Upper(wchar_t letter) {
+    wchar_t text[2] = {letter, L'\0'};
+    ::CharUpperBuffW(text, 1);
     return text[0];
 }
 
 struct AcceleratorSearch {
-    char Key;
+    wchar_t Key;
     HWND Found;
 };
 
 BOOL CALLBACK FindAccelerator(HWND window, LPARAM search) {
     auto* wanted = reinterpret_cast<AcceleratorSearch*>(search);
-    const char key = AcceleratorOf(window);
-    if (key != '\0' && Upper(key) == Upper(wanted->Key) && IsPushButton(window) &&
+    const wchar_t key = AcceleratorOf(window);
+    if (key != L'\0' && Upper(key) == Upper(wanted->Key) && IsPushButton(window) &&
         ::IsWindowVisible(window) && ::IsWindowEnabled(window)) {
         wanted->Found = window;
         return FALSE;
@@ -70,13 +70,13 @@ bool ClickAccelerator(const MSG& message) {
     if (message.message != WM_SYSCHAR || message.hwnd == nullptr) {
         return false;
     }
-    AcceleratorSearch search{static_cast<char>(message.wParam & 0xFF), nullptr};
+    AcceleratorSearch search{static_cast<wchar_t>(message.wParam & 0xFFFF), nullptr};
     ::EnumChildWindows(::GetAncestor(message.hwnd, GA_ROOT), FindAccelerator,
                        reinterpret_cast<LPARAM>(&search));
     if (search.Found == nullptr) {
         return false;
     }
-    ::SendMessageA(::GetParent(search.Found), WM_COMMAND,
+    ::SendMessageW(::GetParent(search.Found), WM_COMMAND,
                    MAKEWPARAM(::GetDlgCtrlID(search.Found), BN_CLICKED),
                    reinterpret_cast<LPARAM>(search.Found));
     return true;
@@ -110,14 +110,14 @@ int RunMessageLoop(const std::function<void()>& afterStart) {
     bool waiting = static_cast<bool>(afterStart);
     UINT_PTR timer = 0;
     for (;;) {
-        if (waiting && timer == 0 && !::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (waiting && timer == 0 && !::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
             timer = ::SetTimer(nullptr, 0, AfterStartDelay, nullptr);
             if (timer == 0) {
                 waiting = false;
                 RunGuarded(afterStart);
             }
         }
-        if (::GetMessageA(&message, nullptr, 0, 0) <= 0) {
+        if (::GetMessageW(&message, nullptr, 0, 0) <= 0) {
             break;
         }
         if (waiting && timer != 0 && message.hwnd == nullptr && message.message == WM_TIMER &&
@@ -130,9 +130,9 @@ int RunMessageLoop(const std::function<void()>& afterStart) {
         const bool taken =
             DispatchShortcut(message) || ClickFocusedButton(message) || ClickAccelerator(message);
         HWND top = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-        if (!taken && (top == nullptr || !::IsDialogMessageA(top, &message))) {
+        if (!taken && (top == nullptr || !::IsDialogMessageW(top, &message))) {
             ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
+            ::DispatchMessageW(&message);
         }
         RepaintAfterInput(message, top);
     }

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-// Runs the thread's messages until WM_QUIT and returns its exit code. Before a key message
+// Runs the thread's messages until WM_QUIT and returns its exit code, with the wide calls, so
+// that typed characters reach the Unicode windows as UTF-16. Before a key message
 // is dispatched, the form's shortcuts see it, Enter on a focused push button clicks it, Alt
 // with a button's accelerator clicks that button, and the dialog manager moves the focus
 // with Tab. `afterStart` runs once, a tenth of a second after the first moment that no

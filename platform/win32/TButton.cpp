@@ -5,12 +5,20 @@
 
 namespace {
 
-// Windows' own push button.
+// Windows' own push button, showing the face's caption.
 class ButtonPeer : public WindowControlPeer {
 public:
     ButtonPeer(const ChildHost& parent, TButton& button)
         : WindowControlPeer(parent), button_(button) {
-        Adopt(CreateChild("BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, parent.Window));
+        Adopt(CreateChild(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, parent.Window));
+    }
+
+    void Changed(const TControl& control, TChange what) override {
+        if (what == TChange::Caption) {
+            SetWindowTextOf(Handle(), button_.Caption());
+            return;
+        }
+        WindowControlPeer::Changed(control, what);
     }
 
     void OnCommand(WORD notification) override {
@@ -27,11 +35,3 @@ private:
 
 TButton::TButton(TWinControl& parent)
     : TWinControl(std::make_unique<ButtonPeer>(HostOf(parent), *this), &parent) {}
-
-std::string TButton::Caption() const {
-    return WindowText(static_cast<WindowControlPeer&>(Peer()).Handle());
-}
-
-void TButton::SetCaption(const std::string& caption) {
-    SetWindowTextOf(static_cast<WindowControlPeer&>(Peer()).Handle(), caption);
-}

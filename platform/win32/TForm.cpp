@@ -1,9 +1,7 @@
 #include "platform/TForm.h"
 
 #include "platform/win32/FormPeer.h"
-#include "platform/win32/SystemColors.h"
 #include "platform/win32/WindowControlPeer.h"
-#include "platform/win32/WindowText.h"
 
 #include <map>
 
@@ -16,40 +14,9 @@ FormPeer& PeerOf(const TForm& form) {
 } // namespace
 
 TForm::TForm() : TWinControl(std::make_unique<FormPeer>(*this), nullptr) {
-    // The design's font, which the controls inherit.
+    // The design's font, which the controls inherit, and the form's colour.
     Peer().Changed(*this, TChange::Font);
-}
-
-std::string TForm::Caption() const {
-    return WindowText(PeerOf(*this).Window().Handle());
-}
-
-void TForm::SetCaption(const std::string& caption) {
-    SetWindowTextOf(PeerOf(*this).Window().Handle(), caption);
-}
-
-void TForm::SetClientSize(int width, int height) {
-    PeerOf(*this).Window().SetClientSize(width, height);
-}
-
-int TForm::ClientWidth() const {
-    RECT client{};
-    ::GetClientRect(PeerOf(*this).Window().Handle(), &client);
-    return client.right;
-}
-
-int TForm::ClientHeight() const {
-    RECT client{};
-    ::GetClientRect(PeerOf(*this).Window().Handle(), &client);
-    return client.bottom;
-}
-
-void TForm::SetPosition(TPosition position) {
-    PeerOf(*this).CenterOnScreen = position == poScreenCenter;
-}
-
-void TForm::SetColor(TColor color) {
-    PeerOf(*this).Window().SetColor(ToColorRef(color));
+    Peer().Changed(*this, TChange::Color);
 }
 
 // As the classic platform does, the show handler runs before the window appears, so that what

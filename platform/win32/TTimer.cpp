@@ -1,30 +1,33 @@
-#include "platform/TTimer.h"
+#include "platform/TTimerPeer.h"
 
-#include "platform/win32/ErrorBox.h"
+#include "platform/TTimer.h"
 #include "platform/win32/MessageLoop.h"
 
 #include <map>
 
+namespace {
+
 // A thread timer of the system (SetTimer without a window), found again by its id when it
 // fires.
-class TTimerPeer {
+class ThreadTimerPeer : public TTimerPeer {
 public:
-    explicit TTimerPeer(TTimer& timer) : timer_(timer) {}
-    ~TTimerPeer() { Stop(); }
-    TTimerPeer(const TTimerPeer&) = delete;
-    TTimerPeer& operator=(const TTimerPeer&) = delete;
+    explicit ThreadTimerPeer(TTimer& timer) : timer_(timer) {}
+    ~ThreadTimerPeer() override { Stop(); }
 
-    bool Active() const { return id_ != 0; }
+    bool Active() const override { return id_ != 0; }
 
-    void Start(unsigned interval) {
+    void Start(unsigned interval) override {
         Stop();
+        if (!MessageLoopReady()) {
+            return;
+        }
         id_ = ::SetTimer(nullptr, 0, interval, Fired);
         if (id_ != 0) {
             Running()[id_] = this;
         }
     }
 
-    void Stop() {
+    void Stop() override {
         if (id_ != 0) {
             ::KillTimer(nullptr, id_);
             Running().erase(id_);
@@ -33,19 +36,15 @@ public:
     }
 
 private:
-    static std::map<UINT_PTR, TTimerPeer*>& Running() {
-        static std::map<UINT_PTR, TTimerPeer*> running;
+    static std::map<UINT_PTR, ThreadTimerPeer*>& Running() {
+        static std::map<UINT_PTR, ThreadTimerPeer*> running;
         return running;
     }
 
     static void CALLBACK Fired(HWND, UINT, UINT_PTR id, DWORD) {
         const auto found = Running().find(id);
-        if (found == Running().end()) {
-            return;
-        }
-        TTimer& timer = found->second->timer_;
-        if (timer.OnTimer) {
-            RunGuarded([&] { timer.OnTimer(&timer); });
+        if (found != Running().end()) {
+            found->second->timer_.Fire();
         }
     }
 
@@ -53,17 +52,8 @@ private:
     UINT_PTR id_ = 0;
 };
 
-TTimer::TTimer() : FPeer(std::make_unique<TTimerPeer>(*this)) {}
+} // namespace
 
-TTimer::~TTimer() = default;
-
-bool TTimer::Active() const {
-    return FPeer->Active();
-}
-
-void TTimer::Update() {
-    FPeer->Stop();
-    if (FEnabled && FInterval > 0 && MessageLoopReady()) {
-        FPeer->Start(FInterval);
-    }
+std::unique_ptr<TTimerPeer> NewTimerPeer(TTimer& timer) {
+    return std::make_unique<ThreadTimerPeer>(timer);
 }

@@ -1,7 +1,7 @@
 #include "platform/win32/Tooltips.h"
 
-#include "platform/win32/AnsiText.h"
 #include "platform/win32/SystemLibrary.h"
+#include "platform/win32/WideText.h"
 
 #include <commctrl.h>
 
@@ -21,23 +21,23 @@ Tooltips::Tool* Tooltips::Find(HWND parent, UINT_PTR id) {
 }
 
 void Tooltips::Send(UINT message, const Tool& tool) {
-    TTTOOLINFOA info{};
+    TTTOOLINFOW info{};
     // The size that every version of the common controls takes.
-    info.cbSize = TTTOOLINFOA_V2_SIZE;
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
     info.uFlags = TTF_SUBCLASS | (tool.ByWindow ? TTF_IDISHWND : 0);
     info.hwnd = tool.Parent;
     info.uId = tool.Id;
     info.rect = tool.Area;
     // The tooltip keeps its own copy of the text.
-    std::string ansi = ToAnsi(tool.Text);
-    info.lpszText = ansi.data();
-    ::SendMessageA(window_, message, 0, reinterpret_cast<LPARAM>(&info));
+    std::wstring text = ToWide(tool.Text);
+    info.lpszText = text.data();
+    ::SendMessageW(window_, message, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 void Tooltips::Set(const Tool& tool) {
     Tool* known = Find(tool.Parent, tool.Id);
     if (known != nullptr && window_ != nullptr) {
-        Send(TTM_DELTOOLA, *known);
+        Send(TTM_DELTOOLW, *known);
     }
     if (tool.Text.empty()) {
         if (known != nullptr) {
@@ -51,7 +51,7 @@ void Tooltips::Set(const Tool& tool) {
         tools_.push_back(tool);
     }
     if (window_ != nullptr) {
-        Send(TTM_ADDTOOLA, tool);
+        Send(TTM_ADDTOOLW, tool);
     }
 }
 
@@ -70,7 +70,7 @@ void Tooltips::MoveAreaTip(HWND parent, UINT_PTR id, const RECT& area) {
     }
     known->Area = area;
     if (window_ != nullptr) {
-        Send(TTM_NEWTOOLRECTA, *known);
+        Send(TTM_NEWTOOLRECTW, *known);
     }
 }
 
@@ -84,14 +84,14 @@ void Tooltips::Start() {
     if (initialize == nullptr || !initialize(&controls)) {
         return;
     }
-    window_ = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+    window_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                 WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
-                                ::GetModuleHandleA(nullptr), nullptr);
+                                ::GetModuleHandleW(nullptr), nullptr);
     if (window_ == nullptr) {
         return;
     }
     for (const Tool& tool : tools_) {
-        Send(TTM_ADDTOOLA, tool);
+        Send(TTM_ADDTOOLW, tool);
     }
 }

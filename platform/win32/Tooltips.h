@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-// The hints of one window: a TOOLTIPS_CLASS window that shows a control's hint while the
-// mouse rests on it. A windowed control is a tool by its window; a graphic control by an
-// area of its parent's client, which follows the control when it moves or hides.
-// The hints are kept here from the start, and the tooltip window with the common controls'
-// library is made only by Start, once the window has been shown: a hint is wanted only after
-// the mouse has rested on a control, and the library would only slow down the first paint.
+// The hints of one window: a TOOLTIPS_CLASS window (a Unicode one, given the texts in
+// UTF-16) that shows a control's hint while the mouse rests on it. A windowed control is a tool by
+// its window; a graphic control by an area of its parent's client, which follows the control when
+// it moves or hides. The hints are kept here from the start, and the tooltip window with the common
+// controls' library is made only by Start, once the window has been shown: a hint is wanted only
+// after the mouse has rested on a control, and the library would only slow down the first paint.
 class Tooltips {
 public:
     explicit Tooltips(HWND owner) : owner_(owner) {}

@@ -5,7 +5,9 @@
 #include "platform/win32/WindowText.h"
 
 // The window procedure is replaced in the classic way (GWLP_WNDPROC), which needs nothing of
-// the common controls, so that their library is loaded only when the hints are made.
+// the common controls, so that their library is loaded only when the hints are made. The
+// windows are Unicode ones and stay so: the wide calls set and call their procedures, or
+// Windows would turn their texts and typed characters into the ANSI code page.
 WindowControlPeer::WindowControlPeer(const ChildHost& parent)
     : NativePeer(parent.Container), parent_(parent),
       containerShowing_(parent.Container == nullptr || parent.Container->ControlsShowing()) {}
@@ -13,8 +15,8 @@ WindowControlPeer::WindowControlPeer(const ChildHost& parent)
 WindowControlPeer::~WindowControlPeer() {
     HWND window = Handle();
     if (window != nullptr && ::IsWindow(window) &&
-        ::GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SubclassProc)) {
-        ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
+        ::GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SubclassProc)) {
+        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
     }
 }
 
@@ -24,7 +26,7 @@ void WindowControlPeer::Adopt(HWND window) {
         return;
     }
     classProc_ = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
+        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
     SetFont(TFont{});
     if (!containerShowing_) {
         ::ShowWindow(window, SW_HIDE);
@@ -37,8 +39,8 @@ LRESULT CALLBACK WindowControlPeer::SubclassProc(HWND window, UINT message, WPAR
     if (self == nullptr) {
         // The peer is gone while the window is being destroyed, reached through a subclass
         // made after ours (a tooltip's): its class still gets the last messages.
-        const auto classProc = reinterpret_cast<WNDPROC>(::GetClassLongPtrA(window, GCLP_WNDPROC));
-        return ::CallWindowProcA(classProc, window, message, wParam, lParam);
+        const auto classProc = reinterpret_cast<WNDPROC>(::GetClassLongPtrW(window, GCLP_WNDPROC));
+        return ::CallWindowProcW(classProc, window, message, wParam, lParam);
     }
     LRESULT result = 0;
     if (self->OnWindowMessage(message, wParam, lParam, result)) {
@@ -48,7 +50,7 @@ LRESULT CALLBACK WindowControlPeer::SubclassProc(HWND window, UINT message, WPAR
 }
 
 LRESULT WindowControlPeer::CallClassProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    return ::CallWindowProcA(classProc_, Handle(), message, wParam, lParam);
+    return ::CallWindowProcW(classProc_, Handle(), message, wParam, lParam);
 }
 
 bool WindowControlPeer::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam,
@@ -85,7 +87,7 @@ void WindowControlPeer::SetContainerShowing(bool showing) {
 // The window shows while the control is visible and the panel around it, if any, shows.
 void WindowControlPeer::ShowWhereSeen() {
     const bool visible = visible_ && containerShowing_;
-    if (visible == ((::GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0)) {
+    if (visible == ((::GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_VISIBLE) != 0)) {
         return;
     }
     HWND focus = ::GetFocus();
@@ -106,7 +108,7 @@ void WindowControlPeer::SetEnabled(bool enabled) {
 
 // A window not yet on screen is painted whole when it appears: no repaint asked for now.
 void WindowControlPeer::SetFont(const TFont& font) {
-    ::SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)),
+    ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)),
                    ::IsWindowVisible(Handle()) ? TRUE : FALSE);
 }
 

@@ -1,25 +1,25 @@
 #include "platform/win32/WindowText.h"
 
-#include "platform/win32/AnsiText.h"
+#include "platform/win32/WideText.h"
 
 std::string WindowText(HWND window) {
-    const int length = ::GetWindowTextLengthA(window);
+    const int length = ::GetWindowTextLengthW(window);
     if (length <= 0) {
         return {};
     }
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const int copied = ::GetWindowTextA(window, text.data(), length + 1);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = ::GetWindowTextW(window, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return FromAnsi(text);
+    return FromWide(text);
 }
 
 void SetWindowTextOf(HWND window, const std::string& text) {
-    ::SetWindowTextA(window, ToAnsi(text).c_str());
+    ::SetWindowTextW(window, ToWide(text).c_str());
 }
 
-HWND CreateChild(const char* className, DWORD style, DWORD exStyle, HWND parent) {
-    return ::CreateWindowExA(exStyle, className, "", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                             parent, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+HWND CreateChild(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent) {
+    return ::CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                             parent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
 }
 
 void InvalidateShown(HWND window, const RECT* area, bool erase) {

@@ -1,6 +1,5 @@
 #include "platform/win32/WindowedPeer.h"
 
-#include "platform/win32/ErrorBox.h"
 #include "platform/win32/MemoryDC.h"
 
 #include <unordered_map>
@@ -43,8 +42,9 @@ bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     switch (message) {
     case WM_COMMAND:
         // lParam 0 is a menu or an accelerator (such as IDCANCEL for Escape): nothing here.
+        // The program's handlers behind a command report their own errors (HandlerGuard.h).
         if (WindowedPeer* peer = WindowedPeer::From(child)) {
-            RunGuarded([&] { peer->OnCommand(HIWORD(wParam)); });
+            peer->OnCommand(HIWORD(wParam));
         }
         result = 0;
         return true;

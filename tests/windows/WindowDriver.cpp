@@ -1,8 +1,8 @@
 // Drives the program's window from outside, the way a child would, and checks what it shows:
 // finds the window by its title, lists its child windows, posts keys and clicks, reads
-// window texts and captures the client area. Texts that are painted rather than held by a
-// window (the question, the counters, the uncovered product) are read from the capture by
-// drawing each candidate text in the design's font and taking the one that matches.
+// window texts (with the wide calls, as UTF-8) and captures the client area. Texts that are painted
+// rather than held by a window (the question, the counters, the uncovered product) are read from
+// the capture by drawing each candidate text in the design's font and taking the one that matches.
 //
 //   window-driver bare EXE                        the bench's bare window: layout and text
 //   window-driver program EXE BROWSER_LOG OUT.bmp ADDRESS
@@ -29,7 +29,8 @@
 
 namespace {
 
-constexpr char Title[] = "Zahlorin v 1.0 Beta";
+constexpr wchar_t Title[] = L"Zahlorin v 1.0 Beta";
+constexpr char TitleText[] = "Zahlorin v 1.0 Beta";
 constexpr int ClientWidth = 600;
 constexpr int ClientHeight = 349;
 
@@ -110,7 +111,7 @@ HWND FindMainWindow(const Process& process, int milliseconds) {
     HWND found = nullptr;
     WaitFor(
         [&] {
-            HWND window = FindWindowA(nullptr, Title);
+            HWND window = FindWindowW(nullptr, Title);
             DWORD owner = 0;
             if (window)
                 GetWindowThreadProcessId(window, &owner);
@@ -122,14 +123,26 @@ HWND FindMainWindow(const Process& process, int milliseconds) {
     return found;
 }
 
+// UTF-16 as UTF-8, the encoding of this file's texts.
+std::string Utf8(const wchar_t* text, int length) {
+    if (length <= 0)
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), size, nullptr, nullptr);
+    return result;
+}
+
+// A window's text as the window holds it (UTF-16), in UTF-8: read with the wide call, so that
+// the ANSI code page of the system cannot change it.
 std::string WindowText(HWND window) {
-    char text[256] = {};
+    wchar_t text[256] = {};
     // WM_GETTEXT with a time limit, so that a hung program fails the check instead of the run.
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text),
                              SMTO_ABORTIFHUNG, Limit(2000), &length))
         return "<no answer>";
-    return std::string(text, length);
+    return Utf8(text, static_cast<int>(length));
 }
 
 struct Child {
@@ -146,12 +159,12 @@ struct ChildWalk {
 
 BOOL CALLBACK AddChild(HWND window, LPARAM data) {
     auto& walk = *reinterpret_cast<ChildWalk*>(data);
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
+    wchar_t name[64] = {};
+    const int length = GetClassNameW(window, name, 64);
     RECT box;
     GetWindowRect(window, &box);
     MapWindowPoints(HWND_DESKTOP, walk.Main, reinterpret_cast<POINT*>(&box), 2);
-    walk.Found.push_back({window, name, WindowText(window), box});
+    walk.Found.push_back({window, Utf8(name, length), WindowText(window), box});
     return TRUE;
 }
 
@@ -440,7 +453,7 @@ int RunBare(const std::string& exe) {
     if (!process.Started())
         return 1;
     HWND window = FindMainWindow(process, 20000);
-    Check(window != nullptr, std::string("a window titled \"") + Title + "\"");
+    Check(window != nullptr, std::string("a window titled \"") + TitleText + "\"");
     if (!window)
         return 1;
     CheckFrame(window);
@@ -498,7 +511,7 @@ int RunProgram(const std::string& exe, const std::string& browserLog, const std:
     if (!process.Started())
         return 1;
     HWND window = FindMainWindow(process, 20000);
-    Check(window != nullptr, std::string("a window titled \"") + Title + "\"");
+    Check(window != nullptr, std::string("a window titled \"") + TitleText + "\"");
     if (!window)
         return 1;
     CheckFrame(window);
@@ -520,6 +533,13 @@ int RunProgram(const std::string& exe, const std::string& browserLog, const std:
     Check(edit && show && quit, "an EDIT answer box, the Show answer and Quit buttons");
     if (!(edit && show && quit))
         return 1;
+    // Texts beyond ASCII read back as the program wrote them, whatever the code page.
+    for (const char* text : {"&Weiter nächstes", "Erst mal einprägen !!"}) {
+        const Child* found = FindChild(children, [text](const Child& c) {
+            return SameClass(c.Class, "Button") && c.Text == text;
+        });
+        Check(found != nullptr, std::string("a button \"") + text + "\"");
+    }
 
     Capture capture = CaptureClient(window);
     Check(WriteBmp(capture, out), "client area written to " + out);

@@ -1,9 +1,8 @@
 // The Win32 backend reads no BMP kind of its own: a file the shared reader leaves alone is
 // refused as an invalid picture, and the bitmap stays empty.
 
-#include "platform/win32/FacesWithGdi.h"
-
 #include "../BmpFiles.h"
+#include "platform/TBitmap.h"
 #include "platform/BmpReader.h"
 #include "platform/PlatformErrors.h"
 #include "platform/TMemoryStream.h"

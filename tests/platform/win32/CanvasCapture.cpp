@@ -1,8 +1,6 @@
 // The Win32 backend's canvas for the picture tests: a memory device context with a 32-bit
 // top-down DIB section selected into it.
 
-#include "platform/win32/FacesWithGdi.h"
-
 #include "Capture.h"
 
 #include "platform/TCanvas.h"

@@ -1,20 +1,25 @@
 // The Win32 backend's own pieces under Wine: the gradient's lines, shortcut names, the
-// code-page conversion, GDI handles, and the controls' behaviour through their windows.
+// code-page conversion, GDI handles, and the controls' behaviour through their windows: their
+// texts in UTF-16 whatever the ANSI code page, typed and pasted characters, handler errors.
 
+#include "platform/Exception.h"
 #include "platform/Gdi.h"
 #include "platform/GdiBitmaps.h"
 #include "platform/GradientLines.h"
 #include "platform/TApplication.h"
+#include "platform/TButton.h"
 #include "platform/TCheckBox.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
 #include "platform/TSRGradient.h"
+#include "platform/TTimer.h"
 #include "platform/win32/AnsiText.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/PixelsInfo.h"
 #include "platform/win32/Shortcut.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/WindowControlPeer.h"
 
 #include <commctrl.h>
@@ -23,6 +28,8 @@
 #include <algorithm>
 
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -339,18 +346,18 @@ TEST(FormFocusTest, FocusGivenWhileHiddenArrivesWhenShown) {
     EXPECT_FALSE(first.Focused());
 }
 
-// The texts of a tooltip window's tools, sorted.
+// The texts of a tooltip window's tools as Windows holds them, in UTF-8, sorted.
 std::vector<std::string> ToolTexts(HWND tips) {
     std::vector<std::string> texts;
-    const auto count = ::SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0);
+    const auto count = ::SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
-        char text[80] = {};
-        TTTOOLINFOA tool{};
-        tool.cbSize = TTTOOLINFOA_V2_SIZE;
+        wchar_t text[80] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
         tool.lpszText = text;
-        if (::SendMessageA(tips, TTM_ENUMTOOLSA, static_cast<WPARAM>(i),
+        if (::SendMessageW(tips, TTM_ENUMTOOLSW, static_cast<WPARAM>(i),
                            reinterpret_cast<LPARAM>(&tool))) {
-            texts.emplace_back(text);
+            texts.push_back(FromWide(text));
         }
     }
     std::sort(texts.begin(), texts.end());
@@ -374,6 +381,192 @@ TEST_F(ControlsTest, HintsSetBeforeTheTooltipWindowExistsReachItWhenItIsMade) {
     edit_.SetHint("Antwort");
     EXPECT_EQ(ToolTexts(tips.Window()), (std::vector<std::string>{"Antwort", "Merken"}))
         << "changes after the start go straight to the tooltip window";
+}
+
+// A window's text as Windows holds it.
+std::wstring WideWindowText(HWND window) {
+    wchar_t text[128] = {};
+    ::GetWindowTextW(window, text, 128);
+    return text;
+}
+
+// The texts reach Windows in UTF-16 and read back the same, under any ANSI code page (this
+// program runs under code page 1251 too).
+TEST_F(ControlsTest, TextsReachWindowsAsUtf16) {
+    TButton button(form_);
+    button.SetCaption("&Weiter nächstes");
+    box_.SetCaption("Erst mal einprägen !!");
+    form_.SetCaption("Zahlorin – Übung");
+    edit_.SetHint("Hier können Sie die Zahlen eingeben.");
+    const struct {
+        HWND Window;
+        const wchar_t* Shown;
+        std::string Read;
+        const char* Written;
+    } texts[] = {
+        {WindowOf(button), L"&Weiter n\u00e4chstes", button.Caption(), "&Weiter nächstes"},
+        {WindowOf(box_), L"Erst mal einpr\u00e4gen !!", box_.Caption(), "Erst mal einprägen !!"},
+        {static_cast<FormPeer&>(form_.Peer()).Window().Handle(), L"Zahlorin \u2013 \u00dcbung",
+         form_.Caption(), "Zahlorin – Übung"},
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.Written);
+        EXPECT_TRUE(::IsWindowUnicode(text.Window));
+        EXPECT_EQ(WideWindowText(text.Window), text.Shown);
+        EXPECT_EQ(text.Read, text.Written);
+    }
+    edit_.SetText("ä1");
+    EXPECT_EQ(WideWindowText(WindowOf(edit_)), L"\u00e41");
+    EXPECT_EQ(edit_.Text(), "ä1");
+
+    Tooltips& tips = static_cast<FormPeer&>(form_.Peer()).Tips();
+    tips.Start();
+    ASSERT_NE(tips.Window(), nullptr);
+    EXPECT_EQ(ToolTexts(tips.Window()),
+              (std::vector<std::string>{"Hier können Sie die Zahlen eingeben."}));
+}
+
+TEST_F(ControlsTest, TypedCharactersReachTheKeyHandlerAsKeyCharacters) {
+    const struct {
+        std::vector<wchar_t> Units;
+        const char* Seen;
+    } typed[] = {
+        {{L'7'}, "7"},           {{0x00FC}, "\xFC"}, // ü, the same in Latin-1 under every code page
+        {{0x20AC}, "?"},                             // the euro sign lies beyond Latin-1
+        {{0xD83D, 0xDE00}, "?"}, // one character beyond the first plane, in two halves
+        {{L'\r'}, "\r"},
+    };
+    for (const auto& entry : typed) {
+        SCOPED_TRACE(entry.Seen);
+        seen_.clear();
+        for (const wchar_t unit : entry.Units) {
+            ::SendMessageW(WindowOf(edit_), WM_CHAR, unit, 1);
+        }
+        EXPECT_EQ(seen_, entry.Seen);
+    }
+}
+
+void SetClipboardText(const std::wstring& text) {
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    ASSERT_NE(memory, nullptr);
+    std::memcpy(::GlobalLock(memory), text.c_str(), bytes);
+    ::GlobalUnlock(memory);
+    ::SetClipboardData(CF_UNICODETEXT, memory);
+    ::CloseClipboard();
+}
+
+// Shift+Insert pressed in the box, with the thread's key state saying Shift is down.
+void ShiftInsert(HWND window) {
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    const BYTE shift = keys[VK_SHIFT];
+    keys[VK_SHIFT] = 0x80;
+    ::SetKeyboardState(keys);
+    ::SendMessageW(window, WM_KEYDOWN, VK_INSERT, 1);
+    keys[VK_SHIFT] = shift;
+    ::SetKeyboardState(keys);
+}
+
+// Pasted text passes the key handler character by character, whichever road it takes: the
+// box refuses "ab-x" as the practice handler would refuse it typed, and was "ab-" before.
+TEST_F(ControlsTest, PastedTextPassesTheKeyHandlerAsIfTyped) {
+    const struct {
+        const char* What;
+        std::function<void(HWND)> Paste;
+    } roads[] = {
+        {"WM_PASTE (the context menu's Paste)",
+         [](HWND box) { ::SendMessageW(box, WM_PASTE, 0, 0); }},
+        {"Shift+Insert", ShiftInsert},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.What);
+        edit_.Clear();
+        SetClipboardText(L"b-x");
+        road.Paste(WindowOf(edit_));
+        EXPECT_EQ(edit_.Text(), "");
+        seen_.clear();
+        SetClipboardText(L"a-\u00fc\r\n2");
+        road.Paste(WindowOf(edit_));
+        EXPECT_EQ(seen_, "a-\xFC"
+                         "2")
+            << "line breaks type nothing";
+        EXPECT_EQ(edit_.Text(), "72");
+    }
+}
+
+// What the error boxes showed: the box's title and the texts inside it.
+struct ShownBox {
+    std::wstring Title;
+    std::vector<std::wstring> Texts;
+};
+std::vector<ShownBox> ShownBoxes;
+
+BOOL CALLBACK AddText(HWND child, LPARAM box) {
+    reinterpret_cast<ShownBox*>(box)->Texts.push_back(WideWindowText(child));
+    return TRUE;
+}
+
+BOOL CALLBACK CloseMessageBox(HWND window, LPARAM) {
+    wchar_t name[16] = {};
+    ::GetClassNameW(window, name, 16);
+    if (std::wstring(name) == L"#32770" && ::IsWindowVisible(window)) {
+        ShownBox box{WideWindowText(window), {}};
+        ::EnumChildWindows(window, AddText, reinterpret_cast<LPARAM>(&box));
+        ShownBoxes.push_back(box);
+        ::PostMessageW(window, WM_COMMAND, IDOK, 0);
+    }
+    return TRUE;
+}
+
+// Runs from the message box's own loop: reads the box and closes it.
+void CALLBACK ReadAndCloseBoxes(HWND, UINT, UINT_PTR, DWORD) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), CloseMessageBox, 0);
+}
+
+// An error a handler raises is shown in a message box titled with the application's title,
+// from each road by which Windows runs a handler, and the program goes on.
+TEST_F(ControlsTest, HandlerErrorsAreShownInAMessageBox) {
+    Application->SetTitle("Zahlorin Übung");
+    TButton button(form_);
+    button.SetBounds(11, 70, 75, 25);
+    TTimer timer;
+    timer.SetEnabled(false);
+    TForm shown;
+    const auto fail = [] { throw Exception("Kaputt: Zähler"); };
+    button.SetOnClick([&](TObject*) { fail(); });
+    box_.SetOnClick([&](TObject*) { fail(); });
+    edit_.SetOnKeyPress([&](TObject*, char&) { fail(); });
+    timer.OnTimer = [&](TTimer*) { fail(); };
+    shown.SetOnShow([&](TObject*) { fail(); });
+    const struct {
+        const char* What;
+        std::function<void()> Run;
+    } roads[] = {
+        {"a button's click", [&] { ::SendMessageW(WindowOf(button), BM_CLICK, 0, 0); }},
+        {"a check box's click", [&] { ::SendMessageW(WindowOf(box_), BM_CLICK, 0, 0); }},
+        {"a typed key", [&] { ::SendMessageW(WindowOf(edit_), WM_CHAR, L'7', 1); }},
+        {"a timer's tick", [&] { timer.Fire(); }},
+        {"the window's show handler", [&] { shown.Show(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.What);
+        ShownBoxes.clear();
+        const UINT_PTR closer = ::SetTimer(nullptr, 0, 50, ReadAndCloseBoxes);
+        road.Run();
+        ::KillTimer(nullptr, closer);
+        ASSERT_EQ(ShownBoxes.size(), 1u);
+        EXPECT_EQ(ShownBoxes[0].Title, L"Zahlorin \u00dcbung");
+        EXPECT_NE(std::find(ShownBoxes[0].Texts.begin(), ShownBoxes[0].Texts.end(),
+                            L"Kaputt: Z\u00e4hler"),
+                  ShownBoxes[0].Texts.end());
+    }
+    EXPECT_TRUE(box_.Checked()) << "the click changed the state before its handler failed";
+    EXPECT_EQ(edit_.Text(), "") << "the failed key was discarded";
+    EXPECT_TRUE(::IsWindowVisible(static_cast<FormPeer&>(shown.Peer()).Window().Handle()));
+    Application->SetTitle("");
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 // The answer box's key-press contract, with keys delivered through Qt's event system:
 // each typed character reaches OnKeyPress before it is inserted, a null character discards
 // it, Enter and Backspace go through it too, and the box holds at most three characters.
+// Pasted text passes OnKeyPress the same way, whichever road it takes into the box.
 
 #include "platform/qt/ControlPeer.h"
+#include "platform/qt/EditWidget.h"
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <array>
 #include <gtest/gtest.h>
@@ -106,6 +111,68 @@ TEST_F(KeyPressTest, AKeptCtrlVPastesADiscardedOneDoesNot) {
     Record();
     Key(Qt::Key_V, Qt::ControlModifier, "\x16");
     EXPECT_EQ(form_.Edit1->Text(), "42");
+}
+
+// The roads by which text comes into the box other than typing.
+struct PasteRoad {
+    const char* What;
+    std::function<void(EditWidget&)> Paste;
+};
+
+// (A kept Ctrl+V pastes too; the practice handler refuses it.)
+const std::array<PasteRoad, 3> PasteRoads{{
+    {"Shift+Insert",
+     [](EditWidget& box) { QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier); }},
+    {"the context menu's Paste",
+     [](EditWidget& box) {
+         std::unique_ptr<QMenu> menu(box.ContextMenu());
+         auto* paste = menu->findChild<QAction*>("edit-paste");
+         ASSERT_NE(paste, nullptr);
+         paste->trigger();
+     }},
+    {"a drop",
+     [](EditWidget& box) {
+         QMimeData data;
+         data.setText(QApplication::clipboard()->text());
+         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         // Straight to the box: the application hands a drop only to a drag's target.
+         static_cast<QObject&>(box).event(&drop);
+     }},
+}};
+
+TEST_F(KeyPressTest, PastedTextPassesTheKeyHandlerAsIfTyped) {
+    auto& box = *WidgetAs<EditWidget>(*form_.Edit1);
+    for (const PasteRoad& road : PasteRoads) {
+        SCOPED_TRACE(road.What);
+        form_.Edit1->Clear();
+        QApplication::clipboard()->setText("ab-x");
+        road.Paste(box);
+        EXPECT_EQ(form_.Edit1->Text(), "") << "the practice handler refuses every character";
+        QApplication::clipboard()->setText("1-x2");
+        road.Paste(box);
+        EXPECT_EQ(form_.Edit1->Text(), "12");
+    }
+}
+
+TEST_F(KeyPressTest, PastedCharactersReachTheHandlerAsTypedOnesDo) {
+    auto& box = *WidgetAs<EditWidget>(*form_.Edit1);
+    form_.Edit1->SetMaxLength(0);
+    Record([](char& key) {
+        if (key == 'a') {
+            key = '5';
+        }
+    });
+    QApplication::clipboard()->setText(QString::fromUtf8("ä€a\r\n\t7"));
+    box.Paste();
+    EXPECT_EQ(seen_, "\xE4?a7") << "line breaks and tabs type nothing";
+    EXPECT_EQ(form_.Edit1->Text(), "ä?57");
+    seen_.clear();
+    QApplication::clipboard()->setText("a");
+    Key(Qt::Key_V, Qt::ControlModifier, "\x16");
+    EXPECT_EQ(seen_, "\x16"
+                     "a")
+        << "a kept Ctrl+V, then the pasted character";
+    EXPECT_EQ(form_.Edit1->Text(), "ä?575");
 }
 
 // The practice handler itself, behind the same events a child's keyboard sends.
