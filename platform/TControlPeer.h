@@ -14,6 +14,7 @@ enum class TChange {
     Font,
     AccessibleName,
     AccessibleDescription,
+    Caption, // TLabel, TPanel
 };
 
 // The backend's side of a control: a widget or window, or what paints a graphic control.

@@ -113,6 +113,8 @@ void WidgetPeer::Changed(const TControl& control, TChange what) {
         }
         break;
     }
+    case TChange::Caption: // the painted controls' own peers show it
+        break;
     }
 }
 
