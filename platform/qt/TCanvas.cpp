@@ -116,9 +116,7 @@ void QtCanvasPeer::TextRect(const TRect& rect, const std::string& text, const TF
     flags |= middle ? Qt::AlignVCenter : Qt::AlignTop;
     painter_->setPen(Resolve(font.Color));
     painter_->setFont(ToQFont(font));
-    painter_->drawText(ToQRect(rect),
-                       static_cast<int>(flags) | Qt::TextForceLeftToRight |
-                           (middle ? Qt::TextSingleLine : 0),
+    painter_->drawText(ToQRect(rect), static_cast<int>(flags) | Qt::TextSingleLine,
                        ToQString(text));
 }
 
