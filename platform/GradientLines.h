@@ -7,17 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-// The settings of a TSRGradient, held by each backend's control; the defaults are the
-// window background's.
-struct GradientSettings {
-    TGradientStyle Style = TGradientStyle::gsVertical;
-    TStartColor Start = TStartColor::scLime;
-    TEndColor End = TEndColor::ecBlack;
-    TGradientDirection Direction = TGradientDirection::gdDownRight;
-    int StepWidth = 1; // kept for the design; the band layout does not depend on it
-    bool Buffered = true;
-};
-
 inline constexpr std::size_t GradientColorCount = 256;
 
 // Colours as 0x00RRGGBB; entry i runs linearly from the start colour (0) to the end colour

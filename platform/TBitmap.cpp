@@ -5,6 +5,7 @@
 #include "platform/GdiBitmaps.h"
 #include "platform/PlatformErrors.h"
 #include "platform/PlatformText.h"
+#include "platform/TCanvas.h"
 #include "platform/TMemoryStream.h"
 
 #include <algorithm>
@@ -311,4 +312,9 @@ void TBitmap::FreePalette() {
     if (FPalette != 0)
         DeleteObject(FPalette);
     FPalette = 0;
+}
+
+void TBitmap::Draw(TCanvas& Canvas, const TRect& Rect) {
+    if (FPixels && FPixels->Width() > 0 && FPixels->Height() > 0)
+        Canvas.StretchPixels(Rect, FPixels);
 }

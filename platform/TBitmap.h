@@ -11,7 +11,7 @@ class TMemoryStream;
 // A picture held as rows of pixels (see TPixels): 8 bits with a colour table, or 32 bits.
 // Assign shares the pixels instead of copying them. LoadFromStream reads a Windows BMP image;
 // an 8-bit BMP becomes an 8-bit image whose colour table is the BMP's, every other kind a
-// 32-bit image. Drawing is the backend's.
+// 32-bit image. Draw copies the pixels to the canvas, scaled (TCanvas::StretchPixels).
 class TBitmap : public TGraphic {
 public:
     static constexpr const char* StaticClassName = "TBitmap";

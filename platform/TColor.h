@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// A colour: 0x00RRGGBB, or one of the system colours below (high byte set), which follow
-// the desktop's palette.
+// A colour: 0x00RRGGBB, or one of the system colours below (high byte set, the low byte the
+// colour's classic Windows index), which follow the desktop's palette.
 using TColor = std::uint32_t;
 
 constexpr TColor RGBToColor(int red, int green, int blue) {
@@ -15,6 +15,11 @@ constexpr TColor clSystemColor = 0xFF000000;
 constexpr TColor clWindow = clSystemColor | 5;
 constexpr TColor clWindowText = clSystemColor | 8;
 constexpr TColor clBtnFace = clSystemColor | 15;
+// The 3D edges' colours: shadow, highlight, dark shadow and light.
+constexpr TColor clBtnShadow = clSystemColor | 16;
+constexpr TColor clBtnHighlight = clSystemColor | 20;
+constexpr TColor cl3DDkShadow = clSystemColor | 21;
+constexpr TColor cl3DLight = clSystemColor | 22;
 
 constexpr TColor clBlack = RGBToColor(0, 0, 0);
 constexpr TColor clWhite = RGBToColor(255, 255, 255);

@@ -14,6 +14,7 @@
 #include <vector>
 
 class Exception;
+class TCanvas;
 class TWinControl;
 
 // Base of every control: the control's VCL-style operations over a peer of the backend. The
@@ -76,6 +77,9 @@ public:
 
     // Repaints the control soon (from the event loop).
     void Invalidate();
+    // For the backend: paints a control that has no native look of its own on canvas, whose
+    // origin is the control's top left.
+    virtual void Paint(TCanvas& /*canvas*/) {}
     // Reports an error raised while the control painted or handled an event, such as a
     // picture that cannot be drawn, through Application->ShowException. The program goes on.
     void ReportError(const Exception& error);

@@ -16,7 +16,7 @@ enum class TChange {
     Font,
     AccessibleName,
     AccessibleDescription,
-    Caption,    // TButton, TCheckBox, TForm
+    Caption,    // TButton, TCheckBox, TForm, TLabel, TPanel
     Checked,    // TCheckBox
     MaxLength,  // TEdit
     Color,      // TEdit, TForm

@@ -48,6 +48,8 @@ public:
     // Draws the picture at its own size at the top left of Canvas. A failure is reported
     // once per graphic, and the control stops counting as opaque.
     void DrawPicture(TCanvas& Canvas);
+    // The picture, as DrawPicture draws it (the large picture is the backend's to draw).
+    void Paint(TCanvas& Canvas) override { DrawPicture(Canvas); }
     // The large picture to draw at a device pixel ratio above 1: made on the first call;
     // none when there is none or it failed (reported once), and then DrawPicture is wanted.
     TPicture* LargePictureToDraw();

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/TCanvasPeer.h"
 #include "platform/TControl.h"
 
 #include <string>
 
 class TWinControl;
-
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // A line of text painted on its parent. Transparent by default here (the design's labels
 // show the background through); an opaque label fills itself with its Color. While a
@@ -23,12 +22,21 @@ public:
     void SetLabelFor(TControl& control) { labelFor_ = &control; }
     const TControl* LabelFor() const { return labelFor_; }
 
-    // With AutoSize on, the label takes the width of its text, growing to the right.
+    // With AutoSize on, the label takes the width of its text, growing to the right; its
+    // height only grows to the font's line height, so the design heights (set for the
+    // design's font metrics) stay.
+    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
+    TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
+    bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
+    TColor Color() const { return color_; }
     void SetColor(TColor color);
     void SetFont(const TFont& font) override;
+
+    // Its colour unless transparent, then the caption at the top, aligned.
+    void Paint(TCanvas& canvas) override;
 
 private:
     // With AutoSize on, gives the control the width of its text.
@@ -37,4 +45,7 @@ private:
     std::string caption_;
     bool autoSize_ = true;
     const TControl* labelFor_ = nullptr;
+    TAlignment alignment_ = taLeftJustify;
+    bool transparent_ = true;
+    TColor color_ = clBtnFace;
 };

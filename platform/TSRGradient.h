@@ -2,6 +2,9 @@
 
 #include "platform/TControl.h"
 
+#include <cstdint>
+#include <vector>
+
 // The settings of the gradient control.
 enum class TGradientStyle { gsHorizontal, gsVertical };
 
@@ -22,17 +25,43 @@ class TSRGradient : public TControl {
 public:
     explicit TSRGradient(TWinControl& parent);
 
-    TGradientStyle Style() const;
+    // The defaults are the window background's.
+    TGradientStyle Style() const { return style_; }
     void SetStyle(TGradientStyle style);
-    TStartColor StartColor() const;
+    TStartColor StartColor() const { return start_; }
     void SetStartColor(TStartColor color);
-    TEndColor EndColor() const;
+    TEndColor EndColor() const { return end_; }
     void SetEndColor(TEndColor color);
-    TGradientDirection Direction() const;
+    TGradientDirection Direction() const { return direction_; }
     void SetDirection(TGradientDirection direction);
     // Kept for the design; the band layout does not depend on it.
-    int StepWidth() const;
+    int StepWidth() const { return stepWidth_; }
     void SetStepWidth(int stepWidth);
-    bool Buffered() const;
+    // Buffered, the colour of each line is worked out once for a size and the settings;
+    // unbuffered, on every paint.
+    bool Buffered() const { return buffered_; }
     void SetBuffered(bool buffered);
+
+    // The bands (GradientLines) over the whole control, as runs of lines of one colour;
+    // only the runs in the part being painted.
+    void Paint(TCanvas& canvas) override;
+
+private:
+    // Stores value in setting, drops the lines worked out and repaints, unless it is the
+    // setting's already.
+    template <class T> void ChangeSetting(T& setting, T value) {
+        if (setting != value) {
+            setting = value;
+            lines_.clear();
+            Invalidate();
+        }
+    }
+
+    TGradientStyle style_ = TGradientStyle::gsVertical;
+    TStartColor start_ = TStartColor::scLime;
+    TEndColor end_ = TEndColor::ecBlack;
+    TGradientDirection direction_ = TGradientDirection::gdDownRight;
+    int stepWidth_ = 1;
+    bool buffered_ = true;
+    std::vector<std::uint32_t> lines_; // the colour of each line; empty until the next paint
 };

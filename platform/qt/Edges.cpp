@@ -1,34 +1,50 @@
 #include "platform/qt/Edges.h"
 
+#include "platform/Bevels.h"
+#include "platform/qt/CanvasPeer.h"
+
 #include <QPainter>
 #include <QPalette>
 
+namespace {
+
+TColor ToTColor(const QColor& color) {
+    return RGBToColor(color.red(), color.green(), color.blue());
+}
+
+EdgeColours InPalette(const TEdgeColors& colors, const QPalette& palette) {
+    const QtCanvasPeer resolver(nullptr, palette, QRect(), 1);
+    return {resolver.Resolve(colors.OuterTopLeft), resolver.Resolve(colors.OuterBottomRight),
+            resolver.Resolve(colors.InnerTopLeft), resolver.Resolve(colors.InnerBottomRight)};
+}
+
+// Draws with draw on a canvas over painter, the rectangle going in and out as a TRect.
+template <class Draw> void OnCanvas(QPainter& painter, QRect& rect, Draw draw) {
+    TCanvas canvas = CanvasOn(painter);
+    TRect area{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    draw(canvas, area);
+    rect = QRect(area.Left, area.Top, area.Width(), area.Height());
+}
+
+} // namespace
+
 void DrawBevel(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight,
                int width) {
-    for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i) {
-        painter.fillRect(rect.left(), rect.top(), rect.width() - 1, 1, topLeft);
-        painter.fillRect(rect.left(), rect.top(), 1, rect.height() - 1, topLeft);
-        painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
-        painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
-        rect.adjust(1, 1, -1, -1);
-    }
+    OnCanvas(painter, rect, [&](TCanvas& canvas, TRect& area) {
+        DrawBevel(canvas, area, ToTColor(topLeft), ToTColor(bottomRight), width);
+    });
 }
 
 void DrawEdge(QPainter& painter, QRect& rect, const EdgeColours& colours) {
-    DrawBevel(painter, rect, colours.OuterTopLeft, colours.OuterBottomRight, 1);
-    DrawBevel(painter, rect, colours.InnerTopLeft, colours.InnerBottomRight, 1);
+    const TEdgeColors colors{ToTColor(colours.OuterTopLeft), ToTColor(colours.OuterBottomRight),
+                             ToTColor(colours.InnerTopLeft), ToTColor(colours.InnerBottomRight)};
+    OnCanvas(painter, rect, [&](TCanvas& canvas, TRect& area) { DrawEdge(canvas, area, colors); });
 }
 
 EdgeColours SunkenEdge(const QPalette& palette) {
-    return {palette.color(QPalette::Dark), palette.color(QPalette::Light),
-            palette.color(QPalette::Shadow), palette.color(QPalette::Midlight)};
+    return InPalette(SunkenEdge(), palette);
 }
 
 EdgeColours ButtonEdge(const QPalette& palette, bool down) {
-    if (down) {
-        return {palette.color(QPalette::Shadow), palette.color(QPalette::Light),
-                palette.color(QPalette::Dark), palette.color(QPalette::Button)};
-    }
-    return {palette.color(QPalette::Light), palette.color(QPalette::Shadow),
-            palette.color(QPalette::Button), palette.color(QPalette::Dark)};
+    return InPalette(ButtonEdge(down), palette);
 }

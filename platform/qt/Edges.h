@@ -1,16 +1,16 @@
 #pragma once
 
+// The classic controls' 3D edges (platform/Bevels.h) for the Qt styles of the native
+// controls, drawn with a painter in a palette's colours.
+
 #include <QColor>
 #include <QRect>
 
 class QPainter;
 class QPalette;
 
-// The 3D edges of the classic controls, drawn as solid one-pixel fills.
-
-// One ring per pixel of `width`, from the outside in: `topLeft` along the top row and the
-// left column, `bottomRight` along the right column and the bottom row, which also take the
-// top-right and bottom-left corners. `rect` shrinks by the rings drawn.
+// A ring per pixel of `width` (see DrawBevel in platform/Bevels.h); `rect` shrinks by the
+// rings drawn.
 void DrawBevel(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight,
                int width);
 
@@ -24,8 +24,7 @@ struct EdgeColours {
 
 void DrawEdge(QPainter& painter, QRect& rect, const EdgeColours& colours);
 
-// Around an edit box or a single-border panel: dark then shadow above and to the left, light
-// then midlight below and to the right.
+// Around an edit box or a single-border panel (SunkenEdge), in the palette's colours.
 EdgeColours SunkenEdge(const QPalette& palette);
-// Around a button face: raised, or sunken while the button is down.
+// Around a button face: raised, or sunken while the button is down (ButtonEdge).
 EdgeColours ButtonEdge(const QPalette& palette, bool down);

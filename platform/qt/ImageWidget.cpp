@@ -15,13 +15,14 @@ void ImageWidget::Redraw(bool largeChanged) {
     update();
 }
 
-void ImageWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (devicePixelRatioF() > 1 && PaintLargePicture(painter)) {
-        return;
+void ImageWidget::paintEvent(QPaintEvent* event) {
+    if (devicePixelRatioF() > 1) {
+        QPainter painter(this);
+        if (PaintLargePicture(painter)) {
+            return;
+        }
     }
-    TCanvas canvas = CanvasOn(painter);
-    owner_.DrawPicture(canvas);
+    Painted<QWidget>::paintEvent(event);
 }
 
 // The large picture is drawn at its own size into an image of its own, through its class's

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QImage>
-#include <QWidget>
+#include "platform/qt/PaintedWidget.h"
 
-class QPainter;
+#include <QImage>
+
 class TImage;
 
-// A picture control's widget: paints its control's picture and reports clicks to it.
-class ImageWidget : public QWidget {
+// A picture control's widget: painted by its control, or at a device pixel ratio above 1 with
+// its large picture; it reports clicks to it.
+class ImageWidget : public Painted<QWidget> {
 public:
-    ImageWidget(QWidget* parent, TImage& owner) : QWidget(parent), owner_(owner) {}
+    ImageWidget(QWidget* parent, TImage& owner) : Painted<QWidget>(parent), owner_(owner) {}
 
     // The picture changed, or whether the control is opaque: repaint. With largeChanged the
     // large picture was set, dropped or changed (an animation step) and is scaled anew.
@@ -26,7 +27,8 @@ private:
     bool PaintLargePicture(QPainter& painter);
 
     TImage& owner_;
-    // The large picture as drawn last: at the device's pixels, with their ratio set.
+    // The large picture as drawn last: at the device's pixels, with their ratio set. Kept
+    // because drawing and scaling the large picture costs more than a paint should.
     QImage scaled_;
     bool pressed_ = false;
 };

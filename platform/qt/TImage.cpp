@@ -6,6 +6,7 @@
 
 TImage::TImage(TWinControl& parent)
     : TControl(NewPeer(new ImageWidget(Widget(parent), *this), false), &parent, false) {
+    WidgetAs<ImageWidget>(*this)->SetOwner(*this);
     Connect();
 }
 

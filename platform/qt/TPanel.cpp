@@ -11,43 +11,33 @@ PanelWidget* PanelOf(const TPanel& panel) {
     return WidgetAs<PanelWidget>(panel);
 }
 
+class PanelPeer : public WidgetPeer {
+public:
+    using WidgetPeer::WidgetPeer;
+
+    void Changed(const TControl& control, TChange what) override {
+        if (what != TChange::Caption) {
+            WidgetPeer::Changed(control, what);
+            return;
+        }
+        auto* panel = static_cast<PanelWidget*>(Widget());
+        if (!panel) {
+            return;
+        }
+        panel->Caption = ToQString(static_cast<const TPanel&>(control).Caption());
+        panel->update();
+        // Screen readers hear the caption as the name or, for a message panel, the description.
+        TellScreenReaders(panel, {QAccessible::NameChanged, QAccessible::DescriptionChanged});
+    }
+};
+
 } // namespace
 
 TPanel::TPanel(TWinControl& parent)
-    : TWinControl(NewPeer(new PanelWidget(Widget(parent)), true), &parent) {}
-
-void TPanel::SetCaption(const std::string& caption) {
-    if (caption == caption_) {
-        return;
-    }
-    caption_ = caption;
-    PanelWidget* panel = PanelOf(*this);
-    panel->Caption = ToQString(caption);
-    panel->update();
-    // Screen readers hear the caption as the name or, for a message panel, the description.
-    TellScreenReaders(panel, {QAccessible::NameChanged, QAccessible::DescriptionChanged});
+    : TWinControl(std::make_unique<PanelPeer>(new PanelWidget(Widget(parent)), true), &parent) {
+    PanelOf(*this)->SetOwner(*this);
 }
 
 void TPanel::Announce() {
     ::Announce(PanelOf(*this));
-}
-
-void TPanel::SetBorderStyle(TBorderStyle style) {
-    PanelOf(*this)->BorderStyle = style;
-    PanelOf(*this)->update();
-}
-
-void TPanel::SetBevelOuter(TBevelCut cut) {
-    PanelOf(*this)->BevelOuter = cut;
-    PanelOf(*this)->update();
-}
-
-void TPanel::SetBevelInner(TBevelCut cut) {
-    PanelOf(*this)->BevelInner = cut;
-    PanelOf(*this)->update();
-}
-
-void TPanel::SetBevelWidth(int width) {
-    PanelOf(*this)->BevelWidth = width;
-    PanelOf(*this)->update();
 }

@@ -77,6 +77,7 @@ void NativePeer::Changed(const TControl& control, TChange what) {
     case TChange::Name:
     case TChange::AccessibleName:
     case TChange::AccessibleDescription:
+    case TChange::Caption: // the painted controls' own peer repaints
         // Screen readers reach a Windows program through its windows' own texts here.
         break;
     default:

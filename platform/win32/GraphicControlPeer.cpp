@@ -1,5 +1,8 @@
 #include "platform/win32/GraphicControlPeer.h"
 
+#include "platform/TCanvas.h"
+#include "platform/TControl.h"
+#include "platform/win32/CanvasPeer.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/GraphicLayer.h"
 #include "platform/win32/WindowText.h"
@@ -66,8 +69,28 @@ void GraphicControlPeer::SetEnabled(bool enabled) {
     Invalidate();
 }
 
-void GraphicControlPeer::SetFont(const TFont& font) {
-    font_ = font;
+void GraphicControlPeer::Changed(const TControl& control, TChange what) {
+    if (what == TChange::Caption) {
+        Invalidate();
+        return;
+    }
+    NativePeer::Changed(control, what);
+}
+
+void GraphicControlPeer::Paint(HDC dc) {
+    if (owner_ == nullptr) {
+        return;
+    }
+    const RECT& bounds = GraphicPeer::Bounds();
+    POINT origin;
+    ::OffsetViewportOrgEx(dc, bounds.left, bounds.top, &origin);
+    TCanvas canvas(std::make_unique<GdiCanvasPeer>(dc));
+    owner_->Paint(canvas);
+    ::SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
+// The face's font is the one painted.
+void GraphicControlPeer::SetFont(const TFont&) {
     Invalidate();
 }
 
@@ -88,4 +111,8 @@ void GraphicControlPeer::Invalidate() {
         const RECT bounds = Bounds();
         InvalidateShown(parent_.Window, &bounds);
     }
+}
+
+GraphicControlPeer& GraphicPeerOf(TControl& control) {
+    return static_cast<GraphicControlPeer&>(control.Peer());
 }

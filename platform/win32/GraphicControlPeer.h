@@ -5,12 +5,18 @@
 #include "platform/win32/GraphicPeer.h"
 
 // The peer of a control without a window: it lies in its parent's graphic layer, which
-// paints it and gives it the mouse. `depth` raises it above the controls of lower depth
-// (a panel: 1 more than the panel it lies in).
+// paints it through its face's Paint and gives it the mouse. `depth` raises it above the
+// controls of lower depth (a panel: 1 more than the panel it lies in). The face is set once
+// it is made (its constructor makes the peer first).
 class GraphicControlPeer : public NativePeer, public GraphicPeer {
 public:
     explicit GraphicControlPeer(const ChildHost& parent, int depth = 0);
     ~GraphicControlPeer() override;
+
+    void SetOwner(TControl& owner) { owner_ = &owner; }
+    void Changed(const TControl& control, TChange what) override;
+    // With the viewport's origin at the control's top left.
+    void Paint(HDC dc) override;
 
     RECT Bounds() const override { return GraphicPeer::Bounds(); }
     void SetBounds(const RECT& bounds) override;
@@ -25,7 +31,6 @@ public:
     void Invalidate() override;
 
     const ChildHost& Parent() const { return parent_; }
-    const TFont& Font() const { return font_; }
 
 private:
     // The hint's area: the control's, or none while it is hidden.
@@ -34,5 +39,8 @@ private:
     void MoveHint();
 
     ChildHost parent_;
-    TFont font_;
+    TControl* owner_ = nullptr;
 };
+
+// The graphic peer of control, which it is the face of.
+GraphicControlPeer& GraphicPeerOf(TControl& control);

@@ -1,6 +1,8 @@
-// The classic 3D edges, drawn as solid fills, give the same pixels as Qt's own drawing of
-// Windows edges (qdrawutil), at every size down to the smallest that holds both rings.
-#include "platform/qt/Edges.h"
+// The classic 3D edges, drawn as solid fills by the shared code on a Qt canvas, give the same
+// pixels as Qt's own drawing of Windows edges (qdrawutil), at every size down to the smallest
+// that holds both rings.
+#include "platform/Bevels.h"
+#include "platform/qt/CanvasPeer.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,22 +24,31 @@ QImage Drawn(QSize size, const std::function<void(QPainter&, QRect)>& draw) {
     return image;
 }
 
+// The shared drawing on a canvas over painter, whose system colours are the application's.
+QImage DrawnOnCanvas(QSize size, const std::function<void(TCanvas&, TRect&)>& draw) {
+    return Drawn(size, [&](QPainter& painter, QRect) {
+        TCanvas canvas = CanvasOn(painter);
+        TRect rect{0, 0, size.width(), size.height()};
+        draw(canvas, rect);
+    });
+}
+
 struct EdgeCase {
     const char* Name;
-    std::function<EdgeColours(const QPalette&)> Ours;
+    TEdgeColors Ours;
     std::function<void(QPainter&, const QRect&, const QPalette&)> Qt;
 };
 
 TEST(EdgesTest, EdgesMatchQtsWindowsEdges) {
     const QPalette palette = QApplication::palette();
     const EdgeCase cases[] = {
-        {"sunken edge", SunkenEdge,
+        {"sunken edge", SunkenEdge(),
          [](QPainter& p, const QRect& r, const QPalette& pal) { qDrawWinPanel(&p, r, pal, true); }},
-        {"raised button", [](const QPalette& pal) { return ButtonEdge(pal, false); },
+        {"raised button", ButtonEdge(false),
          [](QPainter& p, const QRect& r, const QPalette& pal) {
              qDrawWinButton(&p, r, pal, false);
          }},
-        {"pressed button", [](const QPalette& pal) { return ButtonEdge(pal, true); },
+        {"pressed button", ButtonEdge(true),
          [](QPainter& p, const QRect& r, const QPalette& pal) {
              qDrawWinButton(&p, r, pal, true);
          }},
@@ -46,9 +57,9 @@ TEST(EdgesTest, EdgesMatchQtsWindowsEdges) {
         for (const QSize size : {QSize(5, 5), QSize(40, 30), QSize(152, 117)}) {
             SCOPED_TRACE(std::string(edge.Name) + " " + std::to_string(size.width()) + "x" +
                          std::to_string(size.height()));
-            const QImage ours = Drawn(size, [&](QPainter& p, QRect r) {
-                DrawEdge(p, r, edge.Ours(palette));
-                EXPECT_EQ(r, QRect(2, 2, size.width() - 4, size.height() - 4));
+            const QImage ours = DrawnOnCanvas(size, [&](TCanvas& canvas, TRect& r) {
+                DrawEdge(canvas, r, edge.Ours);
+                EXPECT_EQ(r, Rect(2, 2, size.width() - 2, size.height() - 2));
             });
             const QImage qt = Drawn(size, [&](QPainter& p, QRect r) { edge.Qt(p, r, palette); });
             EXPECT_EQ(ours, qt);
@@ -57,9 +68,9 @@ TEST(EdgesTest, EdgesMatchQtsWindowsEdges) {
 }
 
 TEST(EdgesTest, ABevelIsOneRingPerPixelOfWidth) {
-    const QImage image = Drawn(QSize(10, 8), [](QPainter& p, QRect r) {
-        DrawBevel(p, r, Qt::white, Qt::black, 2);
-        EXPECT_EQ(r, QRect(2, 2, 6, 4));
+    const QImage image = DrawnOnCanvas(QSize(10, 8), [](TCanvas& canvas, TRect& r) {
+        DrawBevel(canvas, r, clWhite, clBlack, 2);
+        EXPECT_EQ(r, Rect(2, 2, 8, 6));
     });
     const QRgb white = qRgb(255, 255, 255);
     const QRgb black = qRgb(0, 0, 0);

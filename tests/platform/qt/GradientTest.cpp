@@ -1,6 +1,9 @@
 // The window background: every row's green against a formula worked out independently of the
 // band painting, on a grab of the control as the window shows it.
-#include "platform/qt/GradientWidget.h"
+#include "platform/GradientLines.h"
+#include "platform/TForm.h"
+#include "platform/TSRGradient.h"
+#include "platform/qt/ControlPeer.h"
 
 #include <QImage>
 #include <QWidget>
@@ -38,31 +41,37 @@ void ExpectDerivedRows(const QImage& grab, int rows, int columns, int height) {
     }
 }
 
-std::unique_ptr<GradientWidget> DesignGradient() {
-    auto gradient = std::make_unique<GradientWidget>();
-    gradient->setGeometry(0, 0, 601, 350);
-    return gradient;
-}
+// The window background's gradient on a form of its own.
+struct DesignGradient {
+    TForm form;
+    TSRGradient gradient{form};
+
+    DesignGradient() { gradient.SetBounds(0, 0, 601, 350); }
+
+    QImage Grab() const { return Widget(gradient)->grab().toImage(); }
+    void Resize(int width, int height) { gradient.SetBounds(0, 0, width, height); }
+};
 
 } // namespace
 
-TEST(GradientWidget, DesignSettingsAreTheDefaults) {
-    const GradientWidget gradient;
+TEST(TSRGradient, DesignSettingsAreTheDefaults) {
+    const DesignGradient design;
+    const TSRGradient& gradient = design.gradient;
     EXPECT_EQ(gradient.Style(), TGradientStyle::gsVertical);
     EXPECT_EQ(gradient.StartColor(), TStartColor::scLime);
     EXPECT_EQ(gradient.EndColor(), TEndColor::ecBlack);
     EXPECT_EQ(gradient.Direction(), TGradientDirection::gdDownRight);
     EXPECT_EQ(gradient.StepWidth(), 1);
     EXPECT_TRUE(gradient.Buffered());
-    const GradientWidget::ColorTable colors = gradient.Colors();
-    for (int i = 0; i < GradientWidget::kColorCount; ++i) {
-        EXPECT_EQ(colors[static_cast<std::size_t>(i)], qRgb(0, 255 - i, 0)) << "entry " << i;
+    const auto colors = GradientColors(gradient.StartColor(), gradient.EndColor());
+    for (std::size_t i = 0; i < GradientColorCount; ++i) {
+        EXPECT_EQ(colors[i], (255 - i) << 8) << "entry " << i;
     }
 }
 
-TEST(GradientWidget, EveryRowShowsTheDerivedGreen) {
-    const auto gradient = DesignGradient();
-    const QImage grab = gradient->grab().toImage();
+TEST(TSRGradient, EveryRowShowsTheDerivedGreen) {
+    const DesignGradient design;
+    const QImage grab = design.Grab();
     ASSERT_EQ(grab.size(), QSize(601, 350));
     ExpectDerivedRows(grab, 350, 601, 350);
 
@@ -88,57 +97,54 @@ TEST(GradientWidget, EveryRowShowsTheDerivedGreen) {
 
 // The control is one pixel wider and taller than the window's client area; the window colour
 // must not show anywhere, in particular not along the right and bottom edges.
-TEST(GradientWidget, CoversTheWholeClientArea) {
-    QWidget window;
-    window.setFixedSize(600, 349);
-    window.setAutoFillBackground(true);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(255, 0, 255));
-    window.setPalette(palette);
-    auto* gradient = new GradientWidget(&window);
-    gradient->setGeometry(0, 0, 601, 350);
-    window.show();
-    const QImage grab = window.grab().toImage();
+TEST(TSRGradient, CoversTheWholeClientArea) {
+    DesignGradient design;
+    design.form.SetClientSize(600, 349);
+    design.form.SetColor(RGBToColor(255, 0, 255));
+    design.form.Show();
+    const QImage grab = Widget(design.form)->grab().toImage();
     ASSERT_EQ(grab.size(), QSize(600, 349));
     ExpectDerivedRows(grab, 349, 600, 350);
 }
 
 // The buffer is made for one size and one set of settings; a later size or setting must
 // show, not the stale picture.
-TEST(GradientWidget, RepaintsForNewSizesAndSettings) {
-    const auto gradient = DesignGradient();
-    gradient->grab();
+TEST(TSRGradient, RepaintsForNewSizesAndSettings) {
+    DesignGradient design;
+    TSRGradient& gradient = design.gradient;
+    design.Grab();
     for (const int height : {100, 255, 60, 511, 350}) {
         SCOPED_TRACE(testing::Message() << "height " << height);
-        gradient->resize(120, height);
-        const QImage grab = gradient->grab().toImage();
+        design.Resize(120, height);
+        const QImage grab = design.Grab();
         ASSERT_EQ(grab.height(), height);
         ExpectDerivedRows(grab, height, 120, height);
     }
-    gradient->SetEndColor(TEndColor::ecWhite);
-    EXPECT_EQ(gradient->grab().toImage().pixel(5, 349), qRgb(255, 255, 255));
-    gradient->SetStartColor(TStartColor::scRed);
-    EXPECT_EQ(gradient->grab().toImage().pixel(5, 0), qRgb(255, 1, 1));
+    gradient.SetEndColor(TEndColor::ecWhite);
+    EXPECT_EQ(design.Grab().pixel(5, 349), qRgb(255, 255, 255));
+    gradient.SetStartColor(TStartColor::scRed);
+    EXPECT_EQ(design.Grab().pixel(5, 0), qRgb(255, 1, 1));
 }
 
-TEST(GradientWidget, UnbufferedPaintsTheSamePicture) {
-    const auto gradient = DesignGradient();
-    const QImage buffered = gradient->grab().toImage();
-    gradient->SetBuffered(false);
-    EXPECT_EQ(gradient->grab().toImage(), buffered);
+TEST(TSRGradient, UnbufferedPaintsTheSamePicture) {
+    DesignGradient design;
+    const QImage buffered = design.Grab();
+    design.gradient.SetBuffered(false);
+    EXPECT_EQ(design.Grab(), buffered);
 }
 
-TEST(GradientWidget, DirectionAndStyleTurnTheBands) {
-    const auto gradient = DesignGradient();
-    gradient->SetDirection(TGradientDirection::gdUpLeft);
-    QImage grab = gradient->grab().toImage();
+TEST(TSRGradient, DirectionAndStyleTurnTheBands) {
+    DesignGradient design;
+    TSRGradient& gradient = design.gradient;
+    gradient.SetDirection(TGradientDirection::gdUpLeft);
+    QImage grab = design.Grab();
     EXPECT_EQ(grab.pixel(300, 349), qRgb(0, 254, 0));
     EXPECT_EQ(grab.pixel(300, 0), qRgb(0, 0, 0));
 
-    gradient->SetDirection(TGradientDirection::gdDownRight);
-    gradient->SetStyle(TGradientStyle::gsHorizontal);
-    gradient->resize(350, 10);
-    grab = gradient->grab().toImage();
+    gradient.SetDirection(TGradientDirection::gdDownRight);
+    gradient.SetStyle(TGradientStyle::gsHorizontal);
+    design.Resize(350, 10);
+    grab = design.Grab();
     for (int x = 0; x < 350; ++x) {
         ASSERT_EQ(grab.pixel(x, 9), qRgb(0, ExpectedGreen(x, 350), 0)) << "column " << x;
     }

@@ -8,6 +8,7 @@
 #include "platform/GradientLines.h"
 #include "platform/TApplication.h"
 #include "platform/TButton.h"
+#include "platform/TCanvas.h"
 #include "platform/TCheckBox.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
@@ -16,6 +17,9 @@
 #include "platform/TSRGradient.h"
 #include "platform/TTimer.h"
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/Bevels.h"
+#include "platform/win32/CanvasPeer.h"
+#include "platform/win32/Fonts.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/PixelsInfo.h"
 #include "platform/win32/Shortcut.h"
@@ -189,6 +193,87 @@ TEST(GdiHandles, PixelsOfEitherRowOrderAreDrawnTheRightWayUp) {
         ::DeleteDC(dc);
         ::DeleteObject(drawn);
     }
+}
+
+// A 32-bit surface of width x height pixels, top row first, for a canvas to draw on.
+class DibSurface {
+public:
+    DibSurface(int width, int height) : width_(width), dc_(::CreateCompatibleDC(nullptr)) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        bitmap_ = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        before_ = ::SelectObject(dc_, bitmap_);
+    }
+    ~DibSurface() {
+        ::SelectObject(dc_, before_);
+        ::DeleteObject(bitmap_);
+        ::DeleteDC(dc_);
+    }
+    DibSurface(const DibSurface&) = delete;
+    DibSurface& operator=(const DibSurface&) = delete;
+
+    HDC Dc() const { return dc_; }
+    TCanvas Canvas() const { return TCanvas(std::make_unique<GdiCanvasPeer>(dc_)); }
+    // 0x00RRGGBB
+    std::uint32_t Pixel(int x, int y) const {
+        ::GdiFlush();
+        return static_cast<const std::uint32_t*>(bits_)[y * width_ + x] & 0xFFFFFFu;
+    }
+    std::vector<std::uint32_t> Pixels(int height) const {
+        ::GdiFlush();
+        const auto* all = static_cast<const std::uint32_t*>(bits_);
+        return {all, all + static_cast<std::ptrdiff_t>(width_) * height};
+    }
+
+private:
+    int width_;
+    HDC dc_;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ before_ = nullptr;
+    void* bits_ = nullptr;
+};
+
+// The face's texts are UTF-8: an umlaut is one letter on the canvas, as the wide call draws it.
+TEST(GdiCanvas, TextIsTheFacesUtf8DrawnThroughTheWideCall) {
+    const TFont font{"MS Sans Serif", 11, false, clBlack};
+    DibSurface ours(120, 16);
+    DibSurface wide(120, 16);
+    for (const DibSurface* surface : {&ours, &wide}) {
+        FillSolid(surface->Dc(), RECT{0, 0, 120, 16}, RGB(255, 255, 255));
+    }
+    ours.Canvas().TextRect(Rect(0, 0, 120, 16), "Erst mal einpr\u00e4gen", font, taLeftJustify);
+    {
+        HGDIOBJ before = ::SelectObject(wide.Dc(), FontFor(font));
+        ::SetBkMode(wide.Dc(), TRANSPARENT);
+        ::SetTextColor(wide.Dc(), RGB(0, 0, 0));
+        RECT area{0, 0, 120, 16};
+        ::DrawTextW(wide.Dc(), L"Erst mal einpr\u00e4gen", -1, &area,
+                    DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        ::SelectObject(wide.Dc(), before);
+    }
+    EXPECT_EQ(ours.Pixels(16), wide.Pixels(16));
+    // Read as code page 1252, the two bytes of the UTF-8 umlaut would be two letters.
+    TCanvas measuring = TCanvas::Measuring();
+    EXPECT_LT(measuring.TextExtent("\u00e4", font).Width,
+              measuring.TextExtent("\u00c3\u00a4", font).Width);
+}
+
+// Blended pixels: those with alpha 0 leave what lies beneath, opaque ones cover it.
+TEST(GdiCanvas, BlendedPixelsShowTheFaceThroughTheTransparentOnes) {
+    DibSurface surface(3, 1);
+    FillSolid(surface.Dc(), RECT{0, 0, 3, 1}, RGB(255, 0, 0));
+    auto pixels = std::make_shared<TPixels>(2, 1, 32);
+    const std::uint32_t row[2] = {0x00000000u, 0xFF0000FFu};
+    std::memcpy(pixels->Row(0), row, sizeof(row));
+    EXPECT_TRUE(surface.Canvas().BlendPixels(Rect(1, 0, 3, 1), pixels));
+    EXPECT_EQ(surface.Pixel(0, 0), 0xFF0000u) << "outside";
+    EXPECT_EQ(surface.Pixel(1, 0), 0xFF0000u) << "transparent";
+    EXPECT_EQ(surface.Pixel(2, 0), 0x0000FFu) << "opaque";
 }
 
 HWND WindowOf(const TControl& control) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QStyle>
 #include <QWidget>
 #include <array>
@@ -184,13 +185,14 @@ TEST(DesignTest, TabVisitsTheAnswerBoxTheButtonsAndTheMemorizeBoxInOrder) {
 
 TEST(DesignTest, TheAnswerBoxAndTheProductAreGreenWithYellowDigits) {
     TForm1 form;
-    QWidget* label = Widget(*form.Label4);
-    EXPECT_TRUE(label->autoFillBackground());
-    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_FALSE(form.Label4->Transparent());
+    EXPECT_EQ(form.Label4->Color(), clGreen);
+    const QImage label = Widget(*form.Label4)->grab().toImage();
+    EXPECT_EQ(label.pixel(0, 0), qRgb(0, 128, 0)) << "the label fills itself";
     QWidget* box = Widget(*form.Edit1);
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 128, 0));
     EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 255, 0));
-    EXPECT_FALSE(Widget(*form.Label1)->autoFillBackground()) << "transparent";
+    EXPECT_TRUE(form.Label1->Transparent());
 }
 
 // The controls draw Latin text glyph by glyph, without kerning, so captions keep their design
