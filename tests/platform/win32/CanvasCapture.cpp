@@ -56,7 +56,7 @@ TCapture DrawnOnCanvas(TGraphic& Graphic, int Width, int Height, std::uint32_t B
     const std::size_t Count = static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height);
     std::fill(Words, Words + Count, Background);
     {
-        TCanvas Canvas(std::make_unique<TCanvasPeer>(Surface.Dc));
+        TCanvas Canvas(std::make_unique<GdiCanvasPeer>(Surface.Dc));
         Canvas.StretchDraw(TRect{0, 0, Width, Height}, &Graphic);
     }
     ::GdiFlush();
