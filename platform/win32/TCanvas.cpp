@@ -7,6 +7,7 @@
 #include "platform/win32/GdiHandle.h"
 #include "platform/win32/PixelsInfo.h"
 #include "platform/win32/SystemColors.h"
+#include "platform/win32/WideText.h"
 
 #include <climits>
 #include <cstring>
@@ -16,21 +17,6 @@ namespace {
 
 RECT ToRect(const TRect& rect) {
     return {rect.Left, rect.Top, rect.Right, rect.Bottom};
-}
-
-// The face's UTF-8 text as the wide calls take it.
-std::wstring Utf16Of(const std::string& text) {
-    if (text.empty() || text.size() > INT_MAX) {
-        return {};
-    }
-    const int length = static_cast<int>(text.size());
-    const int wide = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-    if (wide <= 0) {
-        return {};
-    }
-    std::wstring result(static_cast<std::size_t>(wide), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, result.data(), wide);
-    return result;
 }
 
 } // namespace
@@ -81,7 +67,7 @@ bool GdiCanvasPeer::BlendPixels(const TRect& rect, const std::shared_ptr<const T
 
 void GdiCanvasPeer::TextRect(const TRect& rect, const std::string& text, const TFont& font,
                              TAlignment alignment, bool middle) {
-    const std::wstring wide = Utf16Of(text);
+    const std::wstring wide = ToWide(text);
     if (wide.empty()) {
         return;
     }
@@ -104,7 +90,7 @@ TTextExtent GdiCanvasPeer::TextExtent(const std::string& text, const TFont& font
     if (dc == nullptr) {
         return {};
     }
-    const std::wstring wide = Utf16Of(text);
+    const std::wstring wide = ToWide(text);
     SelectedObject selected(dc, FontFor(font));
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(dc, &metrics);

@@ -27,34 +27,7 @@ mkdir -p "$(dirname "$prefix")"
     flock -x 9
     if [ ! -f "$prefix/zahlorin-ready" ]; then
         rm -rf "$prefix"
-        env -u DISPLAY wineboot -i >/dev/null 2>&1
-        cat >"$prefix/browser.sh" <<'SH'
-#!/bin/sh
-printf '%s\n' "$*" >>"$(dirname "$0")/browser.log"
-SH
-        chmod +x "$prefix/browser.sh"
-        # regedit reads a .reg file in the "REGEDIT4" form; backslashes doubled inside values.
-        cat >"$prefix/zahlorin.reg" <<REG
-REGEDIT4
-
-[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
-"MS Sans Serif"="Liberation Sans"
-"Times New Roman"="Liberation Serif"
-"Arial"="Liberation Sans"
-
-[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]
-"Browsers"="$prefix/browser.sh"
-
-[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]
-"ShowCrashDialog"=dword:00000000
-REG
-        # Without a display, windows go to Wine's null graphics driver: they are made, shown
-        # and sent their messages, and nothing is drawn on a screen.
-        $display || printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\n"Graphics"="null"\n' \
-            >>"$prefix/zahlorin.reg"
-        env -u DISPLAY wine regedit /S "$(env -u DISPLAY winepath -w "$prefix/zahlorin.reg")" \
-            >/dev/null 2>&1
-        wineserver -w
+        "$(dirname "$0")/wine-prefix.sh" "$prefix" "$display"
         touch "$prefix/zahlorin-ready"
     fi
 ) 9>"$prefix.lock"

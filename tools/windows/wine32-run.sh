@@ -38,7 +38,9 @@ status=0
 "$here/wine32-setup.sh" "$setup" || status=$?
 [ "$status" = 0 ] || exit "$status"
 
-binds+=(--bind "$(dirname "$prefix")" --bind "$PWD")
+# The prefix is made by the tests' own script, run inside.
+make_prefix=$(realpath "$here/../../tests/windows/wine-prefix.sh")
+binds+=(--bind "$(dirname "$prefix")" --bind "$PWD" --bind "$(dirname "$make_prefix")")
 # A program named by a path is seen at that path; one named bare (msiexec, regedit) is Wine's.
 case $program in
 */*)
@@ -69,38 +71,8 @@ exec 9>"$prefix.lock"
 flock -x 9
 if [ ! -f "$prefix/zahlorin-ready" ]; then
     rm -rf "$prefix"
-    # One shell in the root makes the prefix and waits for its Wine server to save it.
-    # shellcheck disable=SC2016
-    "${inside[@]}" /bin/sh -c '
-        prefix=$1 display=$2
-        env -u DISPLAY wineboot -i >/dev/null 2>&1
-        cat >"$prefix/browser.sh" <<"SH"
-#!/bin/sh
-printf "%s\n" "$*" >>"$(dirname "$0")/browser.log"
-SH
-        chmod +x "$prefix/browser.sh"
-        # regedit reads a .reg file in the "REGEDIT4" form; backslashes doubled inside values.
-        cat >"$prefix/zahlorin.reg" <<REG
-REGEDIT4
-
-[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
-"MS Sans Serif"="Liberation Sans"
-"Times New Roman"="Liberation Serif"
-"Arial"="Liberation Sans"
-
-[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]
-"Browsers"="$prefix/browser.sh"
-
-[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]
-"ShowCrashDialog"=dword:00000000
-REG
-        # Without a display, windows go to the null graphics driver: made, shown and sent
-        # their messages, and drawn on no screen.
-        $display || printf "\n[HKEY_CURRENT_USER\\\\Software\\\\Wine\\\\Drivers]\n\"Graphics\"=\"null\"\n" \
-            >>"$prefix/zahlorin.reg"
-        env -u DISPLAY wine regedit /S "$(env -u DISPLAY winepath -w "$prefix/zahlorin.reg")" \
-            >/dev/null 2>&1
-        wineserver -w' make-prefix "$prefix" "$display"
+    # Made in the root by its own Wine, which the script waits for to save the prefix.
+    "${inside[@]}" /bin/sh "$make_prefix" "$prefix" "$display"
     touch "$prefix/zahlorin-ready"
 fi
 
