@@ -1,8 +1,8 @@
 #include "platform/Shell.h"
 
-#include "platform/win32/AnsiText.h"
 #include "platform/win32/MainWindow.h"
 #include "platform/win32/SystemLibrary.h"
+#include "platform/win32/WideText.h"
 
 #include <objbase.h>
 #include <shellapi.h>
@@ -35,8 +35,8 @@ void ShellOpen(const std::string& url) {
     }
     PrepareComOnce();
     static auto* const shellExecute =
-        SystemFunction<decltype(::ShellExecuteA)>("shell32.dll", "ShellExecuteA");
+        SystemFunction<decltype(::ShellExecuteW)>("shell32.dll", "ShellExecuteW");
     if (shellExecute != nullptr) {
-        shellExecute(MainWindow(), "open", ToAnsi(url).c_str(), "", nullptr, SW_SHOWNORMAL);
+        shellExecute(MainWindow(), L"open", ToWide(url).c_str(), L"", nullptr, SW_SHOWNORMAL);
     }
 }

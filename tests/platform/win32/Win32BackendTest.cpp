@@ -16,7 +16,6 @@
 #include "platform/TPanel.h"
 #include "platform/TSRGradient.h"
 #include "platform/TTimer.h"
-#include "platform/win32/AnsiText.h"
 #include "platform/win32/Bevels.h"
 #include "platform/win32/CanvasPeer.h"
 #include "platform/win32/Fonts.h"
@@ -105,13 +104,15 @@ TEST(ParseShortcut, NamesOfThePictureButtonsAndWhatIsRefused) {
     }
 }
 
-TEST(AnsiText, ProgramTextsBecomeCodePage1252AndBack) {
+TEST(WideText, ProgramTextsBecomeUtf16AndBack) {
     const std::string text = "Hier können Sie sich erst mal die Zahlen anschauen. äöüß €";
-    const std::string ansi = ToAnsi(text);
-    EXPECT_EQ(ansi, "Hier k\xF6nnen Sie sich erst mal die Zahlen anschauen. \xE4\xF6\xFC\xDF \x80");
-    EXPECT_EQ(FromAnsi(ansi), text);
-    EXPECT_EQ(ToAnsi("x 2"), "x 2");
-    EXPECT_EQ(ToAnsi(""), "");
+    const std::wstring wide = ToWide(text);
+    EXPECT_EQ(wide, L"Hier k\u00F6nnen Sie sich erst mal die Zahlen anschauen. "
+                    L"\u00E4\u00F6\u00FC\u00DF \u20AC");
+    EXPECT_EQ(FromWide(wide), text);
+    EXPECT_EQ(ToWide("x 2"), L"x 2");
+    EXPECT_EQ(ToWide(""), L"");
+    EXPECT_EQ(ToWide("a\xFF"), L"a\uFFFD"); // no UTF-8
 }
 
 TEST(GdiHandles, PalettesAreGdisOwnAndCounted) {
