@@ -341,7 +341,8 @@ class Prefix:
 
 def registry_changes(before, after):
     """Keys and values that are new, gone or changed, as "HIVE\\key[\\=name]" texts. Values that
-    Wine rewrites at every start (device dates, font caches) are not changes of the installer."""
+    Wine writes anew at every start (the display devices' for the X server it finds, font
+    caches) are not changes of the installer."""
     volatile = (r"system\currentcontrolset\control\class", r"software\wine\fonts")
     changes = []
     for key in sorted(set(before) | set(after)):
@@ -351,11 +352,11 @@ def registry_changes(before, after):
             changes.append(("added " if new else "removed ") + name)
             continue
         for value in sorted(set(old) | set(new)):
-            if value == "":
+            if value == "" or key[1].startswith(volatile):
                 continue
             if value not in old or value not in new:
                 changes.append(("added " if value in new else "removed ") + name + "\\" + value)
-            elif old[value] != new[value] and not key[1].startswith(volatile):
+            elif old[value] != new[value]:
                 changes.append("changed " + name + "\\" + value)
     return changes
 

@@ -65,7 +65,9 @@ done
 inside=("$here/wine32-ns.sh" "${binds[@]}" "$setup/root" "$setup/qemu/usr/bin/qemu-i386"
     /bin/sh -c 'cd "$0" 2>/dev/null || cd /; exec "$@"' "$PWD")
 
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win32
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEARCH=win32
+# The caller may switch more of Wine's programs off (an installer test: winemenubuilder).
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock -x 9
@@ -76,9 +78,13 @@ if [ ! -f "$prefix/zahlorin-ready" ]; then
     touch "$prefix/zahlorin-ready"
 fi
 
+# The program, then the wait for its Wine server to save the registry: when the run ends, so
+# does every process of its PID namespace, the server too.
+# shellcheck disable=SC2016 # the shell in the root expands these
+run=(/bin/sh -c 'wine "$@"; status=$?; wineserver -w; exit $status' wine "$program" "$@")
 if $display; then
     # The X server runs on the host; the namespace sees its socket and its cookie.
-    exec "$here/../../tests/with-xvfb.sh" "${inside[@]}" wine "$program" "$@"
+    exec "$here/../../tests/with-xvfb.sh" "${inside[@]}" "${run[@]}"
 fi
 unset DISPLAY
-exec "${inside[@]}" wine "$program" "$@"
+exec "${inside[@]}" "${run[@]}"
