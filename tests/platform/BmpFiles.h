@@ -18,6 +18,27 @@ struct BmpShape {
     std::uint32_t Compression = 0;
 };
 
+// The shapes of the plain kinds the shared reader reads itself.
+inline constexpr BmpShape PlainBmpShapes[] = {
+    {1, 1, 24},
+    {2, 3, 24},
+    {3, 2, 24},
+    {5, -3, 24},
+    {1, 1, 8},
+    {3, 2, 8},
+    {6, -2, 8},
+    {4, 3, 8, 2},
+    {7, 2, 8, 256},
+    // 8-bit rows of 12 to 68 bytes, with 0 to 3 bytes of padding, bottom row first and
+    // top row first.
+    {12, 3, 8},
+    {13, 3, 8},
+    {21, -2, 8},
+    {29, 2, 8},
+    {33, 2, 8},
+    {65, 2, 8},
+};
+
 // A BMP file of the given shape, its pixels a pattern that differs in every row and column.
 inline Bytes MakeBmp(const BmpShape& shape) {
     const int rows = shape.Height < 0 ? -shape.Height : shape.Height;

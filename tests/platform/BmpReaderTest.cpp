@@ -54,26 +54,7 @@ TCapture ColoursOf(const BmpShape& shape) {
 }
 
 TEST(BmpReaderTest, ReadsThePlainKindsAsTheFileSays) {
-    const BmpShape shapes[] = {
-        {1, 1, 24},
-        {2, 3, 24},
-        {3, 2, 24},
-        {5, -3, 24},
-        {1, 1, 8},
-        {3, 2, 8},
-        {6, -2, 8},
-        {4, 3, 8, 2},
-        {7, 2, 8, 256},
-        // 8-bit rows of 12 to 68 bytes, with 0 to 3 bytes of padding, bottom row first and
-        // top row first.
-        {12, 3, 8},
-        {13, 3, 8},
-        {21, -2, 8},
-        {29, 2, 8},
-        {33, 2, 8},
-        {65, 2, 8},
-    };
-    for (const BmpShape& shape : shapes) {
+    for (const BmpShape& shape : PlainBmpShapes) {
         SCOPED_TRACE(std::to_string(shape.Width) + "x" + std::to_string(shape.Height) + "x" +
                      std::to_string(shape.Bits) + " colours " + std::to_string(shape.ColoursUsed));
         const auto pixels = ReadPlainBmp(MakeBmp(shape));
