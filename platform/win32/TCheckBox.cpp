@@ -1,7 +1,12 @@
 #include "platform/TCheckBox.h"
 
+#include "platform/win32/Dpi.h"
+#include "platform/win32/Fonts.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/WindowControlPeer.h"
 #include "platform/win32/WindowText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +22,7 @@ public:
     void Changed(const TControl& control, TChange what) override {
         if (what == TChange::Caption) {
             SetWindowTextOf(Handle(), box_.Caption());
+            SetBounds(Bounds());
         } else if (what == TChange::Checked) {
             ::SendMessageW(Handle(), BM_SETCHECK, box_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
         } else {
@@ -30,7 +36,37 @@ public:
         }
     }
 
+    // The square's size is Windows' own, which grows faster than the scale: the box is made
+    // wide enough for the square, its gap and the whole caption, never narrower than the
+    // design's.
+    void SetBounds(const RECT& bounds) override {
+        RECT wide = bounds;
+        wide.right = std::max<LONG>(wide.right, wide.left + CaptionWidth());
+        WindowControlPeer::SetBounds(wide);
+    }
+
+    void SetFont(const TFont& font) override {
+        WindowControlPeer::SetFont(font);
+        SetBounds(Bounds());
+    }
+
 private:
+    int CaptionWidth() const {
+        const std::wstring text = ToWide(box_.Caption());
+        HDC dc = MeasuringDC();
+        if (text.empty() || dc == nullptr) {
+            return 0;
+        }
+        HGDIOBJ old = ::SelectObject(dc, FontFor(Font(), Dpi()));
+        RECT area{0, 0, 0, 0};
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+                    DT_CALCRECT | DT_SINGLELINE);
+        ::SelectObject(dc, old);
+        // The square as Windows draws it, the gap after it and a pixel of focus frame each side.
+        const int square = std::max(::GetSystemMetrics(SM_CXMENUCHECK), Scaled(13, Dpi()));
+        return square + Scaled(4, Dpi()) + area.right + 2;
+    }
+
     TCheckBox& box_;
 };
 
