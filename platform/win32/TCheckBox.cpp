@@ -2,6 +2,7 @@
 
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Fonts.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowControlPeer.h"
 #include "platform/win32/WindowText.h"
@@ -36,12 +37,17 @@ public:
         }
     }
 
-    // The square's size is Windows' own, which grows faster than the scale: the box is made
-    // wide enough for the square, its gap and the whole caption, never narrower than the
-    // design's.
+    // The square's size is Windows' own and grows faster than the scale, and a font's
+    // hinting may widen its text a little more than the scale: the box keeps the design's
+    // room at the scale and is widened by what the square and the caption grow beyond it.
     void SetBounds(const RECT& bounds) override {
         RECT wide = bounds;
-        wide.right = std::max<LONG>(wide.right, wide.left + CaptionWidth());
+        const int dpi = Dpi();
+        if (dpi != DesignDpi) {
+            const int growth = SquareSize(dpi) - Scaled(SquareSize(DesignDpi), dpi) +
+                               CaptionWidth(dpi) - Scaled(CaptionWidth(DesignDpi), dpi);
+            wide.right += std::max(0, growth);
+        }
         WindowControlPeer::SetBounds(wide);
     }
 
@@ -51,20 +57,27 @@ public:
     }
 
 private:
-    int CaptionWidth() const {
+    static int SquareSize(int dpi) {
+        using ForDpi = int WINAPI(int, UINT);
+        static auto* const forDpi = SystemFunction<ForDpi>("user32.dll", "GetSystemMetricsForDpi");
+        if (forDpi != nullptr) {
+            return forDpi(SM_CXMENUCHECK, static_cast<UINT>(dpi));
+        }
+        return ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), dpi, DpiOf(nullptr));
+    }
+
+    int CaptionWidth(int dpi) const {
         const std::wstring text = ToWide(box_.Caption());
         HDC dc = MeasuringDC();
         if (text.empty() || dc == nullptr) {
             return 0;
         }
-        HGDIOBJ old = ::SelectObject(dc, FontFor(Font(), Dpi()));
+        HGDIOBJ old = ::SelectObject(dc, FontFor(Font(), dpi));
         RECT area{0, 0, 0, 0};
         ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
                     DT_CALCRECT | DT_SINGLELINE);
         ::SelectObject(dc, old);
-        // The square as Windows draws it, the gap after it and a pixel of focus frame each side.
-        const int square = std::max(::GetSystemMetrics(SM_CXMENUCHECK), Scaled(13, Dpi()));
-        return square + Scaled(4, Dpi()) + area.right + 2;
+        return area.right;
     }
 
     TCheckBox& box_;
