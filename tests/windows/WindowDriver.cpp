@@ -529,7 +529,7 @@ int TextWidth(const PaintedText& label, int fontHeight, const std::string& text)
 // better than each of its beginnings a few characters shorter, with or without an ellipsis.
 // Where the shapes do not match closely (under Wine at 200 % the window font's rendering in
 // the program differs from the driver's), the text must reach no closer than 2 pixels to the
-// place's right edge and its ink span at least 95 % of the text's width. `skipFirst` runs of
+// place's right edge and its ink span at least 97 % of the text's width. `skipFirst` runs of
 // inked columns before the text are no part of it (the check box's square).
 bool ReadsWhole(const Capture& capture, const PaintedText& label, const RECT& place, int fontHeight,
                 const std::string& text, int skipFirst = 0) {
@@ -542,15 +542,13 @@ bool ReadsWhole(const Capture& capture, const PaintedText& label, const RECT& pl
     const double whole = score(text);
     double cut = 0;
     std::string shorter = text;
-    for (int drop = 1; drop <= 4 && !shorter.empty(); ++drop) {
+    for (int drop = 0; drop < 4 && !shorter.empty(); ++drop) {
         // Whole UTF-8 characters.
         while (!shorter.empty() && (static_cast<unsigned char>(shorter.back()) & 0xC0) == 0x80)
             shorter.pop_back();
         if (!shorter.empty())
             shorter.pop_back();
-        // One character less can hide within the shifts (a colon's two dots).
-        if (drop >= 2)
-            cut = std::max({cut, score(shorter), score(shorter + "\xE2\x80\xA6")});
+        cut = std::max({cut, score(shorter), score(shorter + "\xE2\x80\xA6")});
     }
     const int width = TextWidth(label, fontHeight, text);
     const int spanned = last - first + 1;
@@ -559,7 +557,7 @@ bool ReadsWhole(const Capture& capture, const PaintedText& label, const RECT& pl
     if (whole >= 0.8)
         return whole > cut;
     // Nothing clipped at the place's right edge, and nearly the whole text's width inked.
-    return last <= place.right - 2 && spanned * 20 >= width * 19;
+    return last <= place.right - 2 && spanned * 100 >= width * 97;
 }
 
 void CheckFixedTexts(const Capture& capture, const std::vector<Child>& children) {
