@@ -23,7 +23,7 @@ public:
     void Changed(const TControl& control, TChange what) override {
         if (what == TChange::Caption) {
             SetWindowTextOf(Handle(), box_.Caption());
-            SetBounds(Bounds());
+            WidenAtScale();
         } else if (what == TChange::Checked) {
             ::SendMessageW(Handle(), BM_SETCHECK, box_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
         } else {
@@ -53,10 +53,17 @@ public:
 
     void SetFont(const TFont& font) override {
         WindowControlPeer::SetFont(font);
-        SetBounds(Bounds());
+        WidenAtScale();
     }
 
 private:
+    // A new caption or font may need more room; at 96 DPI the design's room holds it.
+    void WidenAtScale() {
+        if (Dpi() != DesignDpi) {
+            SetBounds(Bounds());
+        }
+    }
+
     static int SquareSize(int dpi) {
         using ForDpi = int WINAPI(int, UINT);
         static auto* const forDpi = SystemFunction<ForDpi>("user32.dll", "GetSystemMetricsForDpi");
