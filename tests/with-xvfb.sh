@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command on an X server of its own (Xvfb, 1024 x 768 in 24-bit colour) and ends the
-# server afterwards; the exit status is the command's. The server picks a free display number
+# Runs a command on an X server of its own (Xvfb, 1024 x 768 in 24-bit colour, or the size
+# ZAHLORIN_XVFB_SIZE gives as WIDTHxHEIGHT, for windows at a high DPI) and ends the server
+# afterwards; the exit status is the command's. The server picks a free display number
 # itself (-displayfd) and reports it once it accepts connections, so servers started at the
 # same moment never reach for the same number, as a guess from the lock files in /tmp can.
 # Only clients with this run's cookie may connect, and nothing listens on TCP.
@@ -33,11 +34,13 @@ cookie=$(mcookie)
 : >"$state/server-auth"
 : >"$state/Xauthority"
 xauth -q -f "$state/server-auth" add :0 . "$cookie"
+size=${ZAHLORIN_XVFB_SIZE:-1024x768}
+[[ $size =~ ^[0-9]{3,4}x[0-9]{3,4}$ ]] || { echo "with-xvfb: ZAHLORIN_XVFB_SIZE is WIDTHxHEIGHT" >&2; exit 2; }
 mkfifo "$state/display"
 # -noreset: a server resets whenever its last client leaves, and a client that connects
 # meanwhile is turned away (the program, say, right after the AT-SPI bus launcher has set its
 # root-window property and gone).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$state/server-auth" \
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -auth "$state/server-auth" \
     3>"$state/display" </dev/null >"$state/Xvfb.log" 2>&1 &
 server=$!
 number=

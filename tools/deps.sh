@@ -60,3 +60,5 @@ ZAHLORIN_WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 go
 # The installers: the MSI packages (wixl; msitools reads their tables and files back), the
 # setup programs (nsis; 7-Zip reads their files back in the tests), the portable zips (zip).
 ZAHLORIN_WINDOWS_PACKAGES+=(wixl msitools nsis p7zip-full zip)
+# djpeg: the tests compare the window at 200 % with the large home-page banner itself.
+ZAHLORIN_WINDOWS_PACKAGES+=(libjpeg-turbo-progs)

@@ -1,6 +1,9 @@
 #include "platform/win32/ControlPeer.h"
 
 #include "platform/TControl.h"
+#include "platform/win32/Dpi.h"
+
+#include <algorithm>
 
 HCURSOR CursorFor(TCursor cursor) {
     switch (cursor) {
@@ -31,15 +34,51 @@ void ControlContainer::ShowControls(bool showing) {
     }
 }
 
+namespace {
+
+// Every peer alive, in the order made; the program's windows live on its one thread.
+std::vector<NativePeer*>& AllPeers() {
+    static std::vector<NativePeer*> peers;
+    return peers;
+}
+
+} // namespace
+
 NativePeer::NativePeer(ControlContainer* container) : container_(container) {
     if (container_ != nullptr) {
         container_->Add(*this);
     }
+    AllPeers().push_back(this);
 }
 
 NativePeer::~NativePeer() {
+    std::erase(AllPeers(), this);
     if (container_ != nullptr) {
         container_->Remove(*this);
+    }
+}
+
+void NativePeer::ForEachOf(HWND form, void (*action)(NativePeer&)) {
+    // A copy: an action must not change the list, but a peer may be made meanwhile.
+    const std::vector<NativePeer*> peers = AllPeers();
+    for (NativePeer* peer : peers) {
+        if (peer->HostWindow() == form &&
+            std::find(AllPeers().begin(), AllPeers().end(), peer) != AllPeers().end()) {
+            action(*peer);
+        }
+    }
+}
+
+void NativePeer::Place() {
+    const POINT origin = Origin();
+    RECT bounds = Scaled(design_, Dpi());
+    ::OffsetRect(&bounds, origin.x, origin.y);
+    SetBounds(bounds);
+}
+
+void NativePeer::DpiChanged() {
+    if (placed_) {
+        Place();
     }
 }
 
@@ -50,13 +89,13 @@ POINT NativePeer::Origin() const {
 void NativePeer::Changed(const TControl& control, TChange what) {
     switch (what) {
     case TChange::Bounds: {
-        // The face's places are in the parent's client coordinates; the peer's are in the
-        // window that holds the control, which for a control inside a panel is the panel's
-        // parent's.
-        const POINT origin = Origin();
-        const int left = control.Left() + origin.x;
-        const int top = control.Top() + origin.y;
-        SetBounds(RECT{left, top, left + control.Width(), top + control.Height()});
+        // The face's places are design pixels in the parent's client coordinates; the peer's
+        // are device pixels in the window that holds the control, which for a control inside
+        // a panel is the panel's parent's.
+        design_ = RECT{control.Left(), control.Top(), control.Left() + control.Width(),
+                       control.Top() + control.Height()};
+        placed_ = true;
+        Place();
         break;
     }
     case TChange::Visible:

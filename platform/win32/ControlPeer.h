@@ -33,6 +33,14 @@ public:
     // Mirrors the face's change onto the members below.
     void Changed(const TControl& control, TChange what) override;
 
+    // The DPI the control is shown at: its form's.
+    virtual int Dpi() const = 0;
+    // The form's DPI changed: the control takes its place, size and font at the new one.
+    virtual void DpiChanged();
+    // Every peer of the form whose window is `form`, in the order they were made (a panel
+    // before the controls inside it).
+    static void ForEachOf(HWND form, void (*action)(NativePeer&));
+
     // Left, top, right, bottom in the client coordinates of the window that holds the
     // control: for a control inside a panel, the window that holds the panel.
     virtual RECT Bounds() const = 0;
@@ -58,10 +66,17 @@ public:
 protected:
     // The panel the control lies in, if any.
     ControlContainer* Container() const { return container_; }
+    // The window the control lies in: the form's.
+    virtual HWND HostWindow() const = 0;
 
 private:
+    // The face's place at the form's DPI, in the window that holds the control.
+    void Place();
+
     ControlContainer* container_;
     std::string hint_;
+    RECT design_{}; // the face's place in its parent, in design pixels
+    bool placed_ = false;
 };
 
 // A control that holds others without a window of its own (a panel): its controls lie in the

@@ -1,5 +1,6 @@
 #include "platform/win32/Fonts.h"
 
+#include "platform/win32/Dpi.h"
 #include "platform/win32/GdiHandle.h"
 
 #include <cstring>
@@ -27,11 +28,12 @@ FontHandle MakeFont(const TFont& font) {
 
 } // namespace
 
-HFONT FontFor(const TFont& font) {
+HFONT FontFor(const TFont& font, int dpi) {
     // The colour is not part of a GDI font, so fonts that differ only in colour share one.
     static std::vector<std::pair<TFont, FontHandle>> fonts;
     TFont key = font;
     key.Color = clWindowText;
+    key.Height = Scaled(font.Height, dpi);
     for (const auto& [known, handle] : fonts) {
         if (known == key) {
             return handle.Get();

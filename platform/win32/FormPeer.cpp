@@ -4,8 +4,13 @@
 #include "platform/win32/SystemColors.h"
 #include "platform/win32/WindowText.h"
 
-// The form's face is not made yet: only kept here.
-FormPeer::FormPeer(TForm& form) : form_(form), tips_(window_.Handle()) {}
+// The form's face is not made yet: only kept here. At a new DPI its controls take their
+// places and fonts again, in the order made, so a panel moves before the controls inside it.
+FormPeer::FormPeer(TForm& form) : form_(form), tips_(window_.Handle()) {
+    window_.OnDpiChanged = [this] {
+        NativePeer::ForEachOf(window_.Handle(), [](NativePeer& peer) { peer.DpiChanged(); });
+    };
+}
 
 void FormPeer::Changed(const TControl& control, TChange what) {
     switch (what) {

@@ -29,6 +29,10 @@ public:
     void SetFocus() override { window_.Focus(window_.Handle()); }
     bool Focused() const override { return ::GetFocus() == window_.Handle(); }
     ChildHost Host() override { return {window_.Handle(), &window_.Graphics(), this}; }
+    int Dpi() const override { return window_.Dpi(); }
+
+protected:
+    HWND HostWindow() const override { return nullptr; } // a top-level window
 
 private:
     TForm& form_;

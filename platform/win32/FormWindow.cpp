@@ -1,6 +1,7 @@
 #include "platform/win32/FormWindow.h"
 
 #include "platform/win32/Bevels.h"
+#include "platform/win32/Dpi.h"
 #include "platform/win32/ProgramIcon.h"
 #include "platform/win32/WindowText.h"
 #include "platform/win32/WindowedPeer.h"
@@ -37,6 +38,7 @@ FormWindow::FormWindow() : color_(::GetSysColor(COLOR_BTNFACE)) {
                                 CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                 ::GetModuleHandleW(nullptr), this);
     graphics_.SetOwner(window_);
+    dpi_ = DpiOf(window_);
 }
 
 FormWindow::~FormWindow() {
@@ -49,8 +51,8 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::SetClientSize(int width, int height) {
-    RECT frame{0, 0, width, height};
-    ::AdjustWindowRectEx(&frame, Style, FALSE, ExStyle);
+    RECT frame{0, 0, Scaled(width, dpi_), Scaled(height, dpi_)};
+    AdjustWindowRectForDpi(frame, Style, ExStyle, dpi_);
     ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -113,6 +115,9 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         OnActivate(LOWORD(wParam) != WA_INACTIVE);
         return 0;
+    case WmDpiChanged:
+        OnDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_DESTROY:
         if (OnDestroy) {
             OnDestroy();
@@ -134,6 +139,21 @@ void FormWindow::OnPaint() {
     PaintWithControls(window_, graphics_, [this](HDC dc, const RECT&, const RECT& exposed) {
         FillSolid(dc, exposed, color_);
     });
+}
+
+// The suggested rectangle keeps the window where the user moved it, at the new scale.
+void FormWindow::OnDpi(int dpi, const RECT& suggested) {
+    if (dpi <= 0) {
+        return;
+    }
+    dpi_ = dpi;
+    ::SetWindowPos(window_, nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (OnDpiChanged) {
+        OnDpiChanged();
+    }
+    InvalidateShown(window_);
 }
 
 void FormWindow::Focus(HWND control) {

@@ -21,8 +21,11 @@ public:
     HWND Handle() const { return window_; }
     GraphicLayer& Graphics() { return graphics_; }
 
-    // Resizes the window so that its client area has this size.
+    // Resizes the window so that its client area has this size in design pixels, at the
+    // window's DPI.
     void SetClientSize(int width, int height);
+    // The DPI of the monitor the window is on (Dpi.h).
+    int Dpi() const { return dpi_; }
     void SetColor(COLORREF color);
     // Shows the window; the first time, with `centre`, in the middle of the work area.
     void Show(bool centre);
@@ -39,6 +42,9 @@ public:
 
     // Runs when the window is destroyed, after Close or its close box.
     std::function<void()> OnDestroy;
+    // Runs when the window has moved to a monitor of another DPI and taken the rectangle
+    // Windows suggested for it: its controls lay themselves out again.
+    std::function<void()> OnDpiChanged;
 
 private:
     // The window procedure of the class: from WM_NCCREATE on the window carries its
@@ -49,10 +55,12 @@ private:
 
     void OnPaint();
     void OnActivate(bool active);
+    void OnDpi(int dpi, const RECT& suggested);
 
     HWND window_ = nullptr;
     GraphicLayer graphics_;
     COLORREF color_;
+    int dpi_ = 96;
     bool shown_ = false;
     HWND savedFocus_ = nullptr;
     bool focusedBefore_ = false;

@@ -3,6 +3,7 @@
 #include "platform/TCanvas.h"
 #include "platform/TControl.h"
 #include "platform/win32/CanvasPeer.h"
+#include "platform/win32/Dpi.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/GraphicLayer.h"
 #include "platform/win32/WindowText.h"
@@ -84,9 +85,17 @@ void GraphicControlPeer::Paint(HDC dc) {
     const RECT& bounds = GraphicPeer::Bounds();
     POINT origin;
     ::OffsetViewportOrgEx(dc, bounds.left, bounds.top, &origin);
-    TCanvas canvas(std::make_unique<GdiCanvasPeer>(dc));
-    owner_->Paint(canvas);
+    PaintFace(dc, *owner_);
     ::SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
+void GraphicControlPeer::PaintFace(HDC dc, TControl& owner) {
+    TCanvas canvas(std::make_unique<GdiCanvasPeer>(dc, Dpi()));
+    owner.Paint(canvas);
+}
+
+int GraphicControlPeer::Dpi() const {
+    return parent_.Form != nullptr ? parent_.Form->Dpi() : DpiOf(parent_.Window);
 }
 
 // The face's font is the one painted.

@@ -15,7 +15,8 @@ public:
 
     void SetOwner(TControl& owner) { owner_ = &owner; }
     void Changed(const TControl& control, TChange what) override;
-    // With the viewport's origin at the control's top left.
+    // With the viewport's origin at the control's top left: PaintFace on a canvas in design
+    // pixels at the form's DPI.
     void Paint(HDC dc) override;
 
     RECT Bounds() const override { return GraphicPeer::Bounds(); }
@@ -29,8 +30,14 @@ public:
     void SetCursor(TCursor cursor) override;
     void SetHint(const std::string& hint) override;
     void Invalidate() override;
+    int Dpi() const override;
 
     const ChildHost& Parent() const { return parent_; }
+
+protected:
+    HWND HostWindow() const override { return parent_.Window; }
+    // The face's own painting; `dc`'s origin is the control's top left.
+    virtual void PaintFace(HDC dc, TControl& owner);
 
 private:
     // The hint's area: the control's, or none while it is hidden.

@@ -3,6 +3,7 @@
 #include "platform/TPixels.h"
 #include "platform/win32/Bevels.h"
 #include "platform/win32/CanvasPeer.h"
+#include "platform/win32/Dpi.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/GdiHandle.h"
 #include "platform/win32/PixelsInfo.h"
@@ -15,14 +16,31 @@
 
 namespace {
 
-RECT ToRect(const TRect& rect) {
-    return {rect.Left, rect.Top, rect.Right, rect.Bottom};
+// A device length back in design pixels, rounded down or up.
+int FloorDiv(long long value, int by) {
+    return static_cast<int>(value >= 0 ? value / by : -((-value + by - 1) / by));
+}
+int CeilDiv(long long value, int by) {
+    return -FloorDiv(-value, by);
 }
 
 } // namespace
 
+int GdiCanvasPeer::ToDevice(int value) const {
+    return Unscaled() ? value : ::MulDiv(value, device_, design_);
+}
+
+// Each edge on its own, so that neighbouring fills meet without a gap or an overlap.
+RECT GdiCanvasPeer::ToDevice(const TRect& rect) const {
+    return {ToDevice(rect.Left), ToDevice(rect.Top), ToDevice(rect.Right), ToDevice(rect.Bottom)};
+}
+
+int GdiCanvasPeer::FontDpi() const {
+    return ::MulDiv(96, device_, design_);
+}
+
 void GdiCanvasPeer::FillRect(const TRect& rect, TColor color) {
-    FillSolid(dc_, ToRect(rect), ToColorRef(color));
+    FillSolid(dc_, ToDevice(rect), ToColorRef(color));
 }
 
 // The pixels go to the device context as they are, scaled by GDI.
@@ -31,8 +49,18 @@ void GdiCanvasPeer::StretchPixels(const TRect& rect, const std::shared_ptr<const
         return;
     }
     const PixelsInfo info(*pixels);
-    ::SetStretchBltMode(dc_, COLORONCOLOR);
-    ::StretchDIBits(dc_, rect.Left, rect.Top, rect.Width(), rect.Height(), 0, 0, pixels->Width(),
+    const RECT place = ToDevice(rect);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    // Made smaller (a large picture at 150 %), each device pixel averages the pixels it
+    // covers; else the pixels are copied or repeated as they are.
+    if (!Unscaled() && (width < pixels->Width() || height < pixels->Height())) {
+        ::SetStretchBltMode(dc_, HALFTONE);
+        ::SetBrushOrgEx(dc_, 0, 0, nullptr);
+    } else {
+        ::SetStretchBltMode(dc_, COLORONCOLOR);
+    }
+    ::StretchDIBits(dc_, place.left, place.top, width, height, 0, 0, pixels->Width(),
                     pixels->Height(), pixels->Bytes(), info.Get(), DIB_RGB_COLORS, SRCCOPY);
 }
 
@@ -58,8 +86,10 @@ bool GdiCanvasPeer::BlendPixels(const TRect& rect, const std::shared_ptr<const T
     {
         SelectedObject selected(source, bitmap.Get());
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        drawn = ::GdiAlphaBlend(dc_, rect.Left, rect.Top, rect.Width(), rect.Height(), source, 0, 0,
-                                pixels->Width(), pixels->Height(), blend);
+        const RECT place = ToDevice(rect);
+        drawn = ::GdiAlphaBlend(dc_, place.left, place.top, place.right - place.left,
+                                place.bottom - place.top, source, 0, 0, pixels->Width(),
+                                pixels->Height(), blend);
     }
     ::DeleteDC(source);
     return drawn != FALSE;
@@ -78,8 +108,8 @@ void GdiCanvasPeer::TextRect(const TRect& rect, const std::string& text, const T
         flags = DT_RIGHT;
     }
     flags |= (middle ? DT_VCENTER : DT_TOP) | DT_SINGLELINE | DT_NOPREFIX;
-    RECT area = ToRect(rect);
-    SelectedObject selected(dc_, FontFor(font));
+    RECT area = ToDevice(rect);
+    SelectedObject selected(dc_, FontFor(font, FontDpi()));
     ::SetBkMode(dc_, TRANSPARENT);
     ::SetTextColor(dc_, ToColorRef(font.Color));
     ::DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &area, flags);
@@ -91,16 +121,19 @@ TTextExtent GdiCanvasPeer::TextExtent(const std::string& text, const TFont& font
         return {};
     }
     const std::wstring wide = ToWide(text);
-    SelectedObject selected(dc, FontFor(font));
+    SelectedObject selected(dc, FontFor(font, FontDpi()));
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(dc, &metrics);
     SIZE size{0, 0};
     ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    return {size.cx, metrics.tmHeight};
+    // In design pixels, rounded up: what is sized to it holds the text at the device's size.
+    return {CeilDiv(static_cast<long long>(size.cx) * design_, device_),
+            CeilDiv(static_cast<long long>(metrics.tmHeight) * design_, device_)};
 }
 
 void GdiCanvasPeer::IntersectClipRect(const TRect& rect) {
-    ::IntersectClipRect(dc_, rect.Left, rect.Top, rect.Right, rect.Bottom);
+    const RECT area = ToDevice(rect);
+    ::IntersectClipRect(dc_, area.left, area.top, area.right, area.bottom);
 }
 
 TRect GdiCanvasPeer::ClipBox() const {
@@ -108,9 +141,14 @@ TRect GdiCanvasPeer::ClipBox() const {
     if (::GetClipBox(dc_, &box) == ERROR) {
         return {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     }
-    return {box.left, box.top, box.right, box.bottom};
+    // Every design pixel that the box touches.
+    return {FloorDiv(static_cast<long long>(box.left) * design_, device_),
+            FloorDiv(static_cast<long long>(box.top) * design_, device_),
+            CeilDiv(static_cast<long long>(box.right) * design_, device_),
+            CeilDiv(static_cast<long long>(box.bottom) * design_, device_)};
 }
 
+// Texts are measured at the system's DPI, the one the form starts at.
 std::unique_ptr<TCanvasPeer> NewMeasuringCanvasPeer() {
-    return std::make_unique<GdiCanvasPeer>(nullptr);
+    return std::make_unique<GdiCanvasPeer>(nullptr, DpiOf(nullptr));
 }

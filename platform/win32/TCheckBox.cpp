@@ -1,7 +1,13 @@
 #include "platform/TCheckBox.h"
 
+#include "platform/win32/Dpi.h"
+#include "platform/win32/Fonts.h"
+#include "platform/win32/SystemLibrary.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/WindowControlPeer.h"
 #include "platform/win32/WindowText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +23,7 @@ public:
     void Changed(const TControl& control, TChange what) override {
         if (what == TChange::Caption) {
             SetWindowTextOf(Handle(), box_.Caption());
+            WidenAtScale();
         } else if (what == TChange::Checked) {
             ::SendMessageW(Handle(), BM_SETCHECK, box_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
         } else {
@@ -30,7 +37,56 @@ public:
         }
     }
 
+    // The square's size is Windows' own and grows faster than the scale, and a font's
+    // hinting may widen its text a little more than the scale: the box keeps the design's
+    // room at the scale and is widened by what the square and the caption grow beyond it.
+    void SetBounds(const RECT& bounds) override {
+        RECT wide = bounds;
+        const int dpi = Dpi();
+        if (dpi != DesignDpi) {
+            const int growth = SquareSize(dpi) - Scaled(SquareSize(DesignDpi), dpi) +
+                               CaptionWidth(dpi) - Scaled(CaptionWidth(DesignDpi), dpi);
+            wide.right += std::max(0, growth);
+        }
+        WindowControlPeer::SetBounds(wide);
+    }
+
+    void SetFont(const TFont& font) override {
+        WindowControlPeer::SetFont(font);
+        WidenAtScale();
+    }
+
 private:
+    // A new caption or font may need more room; at 96 DPI the design's room holds it.
+    void WidenAtScale() {
+        if (Dpi() != DesignDpi) {
+            SetBounds(Bounds());
+        }
+    }
+
+    static int SquareSize(int dpi) {
+        using ForDpi = int WINAPI(int, UINT);
+        static auto* const forDpi = SystemFunction<ForDpi>("user32.dll", "GetSystemMetricsForDpi");
+        if (forDpi != nullptr) {
+            return forDpi(SM_CXMENUCHECK, static_cast<UINT>(dpi));
+        }
+        return ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), dpi, DpiOf(nullptr));
+    }
+
+    int CaptionWidth(int dpi) const {
+        const std::wstring text = ToWide(box_.Caption());
+        HDC dc = MeasuringDC();
+        if (text.empty() || dc == nullptr) {
+            return 0;
+        }
+        HGDIOBJ old = ::SelectObject(dc, FontFor(Font(), dpi));
+        RECT area{0, 0, 0, 0};
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+                    DT_CALCRECT | DT_SINGLELINE);
+        ::SelectObject(dc, old);
+        return area.right;
+    }
+
     TCheckBox& box_;
 };
 

@@ -1,12 +1,20 @@
 #include "platform/TImage.h"
 
+#include "platform/TCanvas.h"
+#include "platform/TGraphic.h"
+#include "platform/TPicture.h"
 #include "platform/TWinControl.h"
+#include "platform/win32/CanvasPeer.h"
+#include "platform/win32/Dpi.h"
 #include "platform/win32/GraphicControlPeer.h"
 
 namespace {
 
-// An image takes the mouse for its clicks. GDI here draws at one device pixel per logical
-// one, so the large picture is never wanted.
+// From 150 % on the pictures come from the large picture (twice the size), never stretched
+// from the picture itself.
+constexpr int LargePictureDpi = 144;
+
+// An image takes the mouse for its clicks.
 class ImagePeer : public GraphicControlPeer {
 public:
     ImagePeer(const ChildHost& parent, TImage& image) : GraphicControlPeer(parent), image_(image) {}
@@ -14,7 +22,39 @@ public:
     bool TakesMouse() const override { return true; }
     void Click() override { image_.Click(); }
 
+protected:
+    void PaintFace(HDC dc, TControl& owner) override {
+        if (Dpi() < LargePictureDpi || !PaintLargePicture(dc)) {
+            GraphicControlPeer::PaintFace(dc, owner);
+        }
+    }
+
 private:
+    // The large picture drawn through its class's Draw like any picture, on a canvas whose
+    // pixels are the large picture's, mapped to the device pixels of the picture's place: at
+    // 200 % pixel for pixel, at 150 % each device pixel averaging the pixels it covers.
+    bool PaintLargePicture(HDC dc) {
+        TPicture* large = image_.LargePictureToDraw();
+        if (large == nullptr) {
+            return false;
+        }
+        TGraphic* graphic = large->Graphic();
+        const int width = image_.Picture().Width();
+        if (graphic == nullptr || large->Width() <= 0 || large->Height() <= 0 || width <= 0) {
+            image_.LargePictureUnusable();
+            return false;
+        }
+        TCanvas canvas(
+            std::make_unique<GdiCanvasPeer>(dc, Dpi() * width, DesignDpi * large->Width()));
+        try {
+            canvas.StretchDraw(TRect{0, 0, large->Width(), large->Height()}, graphic);
+        } catch (const Exception& error) {
+            image_.LargePictureFailed(error);
+            return false;
+        }
+        return true;
+    }
+
     TImage& image_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/win32/WindowControlPeer.h"
 
+#include "platform/win32/Dpi.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/WindowText.h"
@@ -108,8 +109,19 @@ void WindowControlPeer::SetEnabled(bool enabled) {
 
 // A window not yet on screen is painted whole when it appears: no repaint asked for now.
 void WindowControlPeer::SetFont(const TFont& font) {
-    ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)),
+    font_ = font;
+    ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font, Dpi())),
                    ::IsWindowVisible(Handle()) ? TRUE : FALSE);
+}
+
+int WindowControlPeer::Dpi() const {
+    return parent_.Form != nullptr ? parent_.Form->Dpi() : DpiOf(parent_.Window);
+}
+
+// The font first, so that a control that sizes itself to its text measures the new one.
+void WindowControlPeer::DpiChanged() {
+    SetFont(font_);
+    NativePeer::DpiChanged();
 }
 
 void WindowControlPeer::SetCursor(TCursor cursor) {

@@ -18,16 +18,22 @@ public:
     void SetContainerShowing(bool showing) override;
     bool Enabled() const override;
     void SetEnabled(bool enabled) override;
+    // The font at the form's DPI.
     void SetFont(const TFont& font) override;
     void SetCursor(TCursor cursor) override;
     void SetHint(const std::string& hint) override;
     void Invalidate() override;
     void SetFocus() override;
     bool Focused() const override;
+    int Dpi() const override;
+    void DpiChanged() override;
 
     const ChildHost& Parent() const { return parent_; }
 
 protected:
+    HWND HostWindow() const override { return parent_.Window; }
+    // The design font, as last set.
+    const TFont& Font() const { return font_; }
     // Takes the window over: the peer's pointer, the design font, the pointer shape.
     void Adopt(HWND window);
     // The window's own messages before its class sees them; true when handled.
@@ -45,4 +51,5 @@ private:
     bool visible_ = true;
     bool containerShowing_ = true;
     HCURSOR cursor_ = nullptr;
+    TFont font_;
 };

@@ -4,6 +4,9 @@
 // rather than held by a window (the question, the counters, the uncovered product) are read from
 // the capture by drawing each candidate text in the design's font and taking the one that matches.
 //
+//   window-driver [--dpi DPI] MODE ...            the screen at DPI (96 unless given: the
+//                                                  prefix's LogPixels), the window expected
+//                                                  at DPI / 96 times the design's size
 //   window-driver bare EXE                        the bench's bare window: layout and text
 //   window-driver program EXE BROWSER_LOG OUT.bmp ADDRESS
 //                                                  the program: answers, Show answer, the
@@ -35,6 +38,18 @@ constexpr int ClientWidth = 600;
 constexpr int ClientHeight = 349;
 
 int Failures = 0;
+
+// The DPI the program runs at: every place and font height of the design (given at 96 DPI)
+// is expected multiplied by Dpi / 96, rounded to the nearest pixel.
+int Dpi = 96;
+
+int Scaled(int value) {
+    return MulDiv(value, Dpi, 96);
+}
+
+RECT Scaled(const RECT& box) {
+    return {Scaled(box.left), Scaled(box.top), Scaled(box.right), Scaled(box.bottom)};
+}
 
 void Check(bool ok, const std::string& what) {
     if (!ok) {
@@ -351,21 +366,30 @@ bool Inked(COLORREF pixel, COLORREF ink) {
 
 // How well `text`, drawn as the label draws it, covers the inked pixels of the capture in
 // the label's box: intersection over union, at the best shift of up to 3 pixels.
-double Match(const Capture& capture, const PaintedText& label, const std::string& text) {
-    const int margin = 3;
-    const int width = label.Box.right - label.Box.left + 2 * margin;
-    const int height = label.Box.bottom - label.Box.top + 2 * margin;
+double MatchAt(const Capture& capture, const PaintedText& label, const RECT& place, int fontHeight,
+               const std::string& text) {
+    const int margin = Scaled(3);
+    const int width = place.right - place.left + 2 * margin;
+    const int height = place.bottom - place.top + 2 * margin;
     Surface surface(width, height);
     RECT all{0, 0, width, height};
     FillRect(surface.Dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    HFONT font = CreateFontA(-label.Height, 0, 0, 0, label.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                             FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+    // The character set the program asks for: the default one for the window's own font.
+    const BYTE charset =
+        lstrcmpA(label.Face, "MS Sans Serif") == 0 ? DEFAULT_CHARSET : ANSI_CHARSET;
+    HFONT font = CreateFontA(-fontHeight, 0, 0, 0, label.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                             FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH, label.Face);
     HGDIOBJ old = SelectObject(surface.Dc(), font);
     SetBkMode(surface.Dc(), TRANSPARENT);
     SetTextColor(surface.Dc(), RGB(255, 255, 255));
     RECT box{margin, margin, width - margin, height - margin};
-    DrawTextA(surface.Dc(), text.c_str(), -1, &box, label.Format | DT_NOCLIP | DT_NOPREFIX);
+    std::wstring wide(text.size() + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(
+        std::max(0, MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                        wide.data(), static_cast<int>(wide.size())))));
+    DrawTextW(surface.Dc(), wide.c_str(), static_cast<int>(wide.size()), &box,
+              label.Format | DT_NOCLIP | DT_NOPREFIX);
     SelectObject(surface.Dc(), old);
     DeleteObject(font);
     const Capture drawn = surface.Read();
@@ -376,7 +400,7 @@ double Match(const Capture& capture, const PaintedText& label, const std::string
             int both = 0, either = 0;
             for (int y = margin; y < height - margin; ++y) {
                 for (int x = margin; x < width - margin; ++x) {
-                    const int cx = label.Box.left + x - margin, cy = label.Box.top + y - margin;
+                    const int cx = place.left + x - margin, cy = place.top + y - margin;
                     if (cx < 0 || cy < 0 || cx >= capture.Width || cy >= capture.Height)
                         continue;
                     const bool ink = Inked(capture.At(cx, cy), label.Colour);
@@ -390,6 +414,11 @@ double Match(const Capture& capture, const PaintedText& label, const std::string
         }
     }
     return best;
+}
+
+// The same for the label at its place and font height at the DPI.
+double Match(const Capture& capture, const PaintedText& label, const std::string& text) {
+    return MatchAt(capture, label, Scaled(label.Box), Scaled(label.Height), text);
 }
 
 // The candidate that matches best, if it matches well and clearly better than the runner-up.
@@ -427,14 +456,180 @@ std::string Shown(std::optional<int> value) {
     return value ? std::to_string(*value) : std::string("nothing readable");
 }
 
+// The design's fixed painted texts, each to be read whole: a text cut at its end (the last
+// letters missing, or an ellipsis in their place) matches its shorter beginning better.
+// Labels size themselves to their text: each box reaches to the next text of its colour.
+const PaintedText RightLabel{"MS Sans Serif",      11,     false, RGB(0, 0, 0),
+                             {456, 282, 556, 295}, DT_LEFT};
+const PaintedText WrongLabel{"MS Sans Serif",      11,     false, RGB(0, 0, 0),
+                             {457, 300, 556, 313}, DT_LEFT};
+const PaintedText LimitLabel{"Times New Roman",    13,     true, RGB(255, 0, 0),
+                             {451, 257, 553, 272}, DT_LEFT};
+// The check box's caption lies after its square, which Windows sizes: it starts at the first
+// ink after the square.
+const PaintedText CheckBoxCaption{"MS Sans Serif", 11, false,
+                                  RGB(0, 0, 0),    {}, DT_LEFT | DT_VCENTER | DT_SINGLELINE};
+
+// Pixels a quarter or more covered by the text colour: thin strokes (a colon, an exclamation
+// mark) are smoothed into lighter pixels than the shapes' threshold counts.
+bool Faint(COLORREF pixel, COLORREF ink) {
+    const int distance = std::max({std::abs(GetRValue(pixel) - GetRValue(ink)),
+                                   std::abs(GetGValue(pixel) - GetGValue(ink)),
+                                   std::abs(GetBValue(pixel) - GetBValue(ink))});
+    return distance < 176;
+}
+
+// The columns from the first to the last inked one in `place`: after `skipFirst` runs of
+// inked columns (the check box's square) where asked.
+std::pair<int, int> InkColumns(const Capture& capture, const RECT& place, COLORREF ink,
+                               int skipFirst) {
+    std::vector<bool> inked;
+    for (int x = place.left; x < place.right && x < capture.Width; ++x) {
+        bool any = false;
+        for (int y = std::max<int>(place.top, 0); y < place.bottom && y < capture.Height; ++y)
+            any = any || Faint(capture.At(x, y), ink);
+        inked.push_back(any);
+    }
+    std::size_t at = 0;
+    for (int run = 0; run < skipFirst; ++run) {
+        while (at < inked.size() && !inked[at])
+            ++at;
+        while (at < inked.size() && inked[at])
+            ++at;
+    }
+    while (at < inked.size() && !inked[at])
+        ++at;
+    std::size_t last = inked.size();
+    while (last > at && !inked[last - 1])
+        --last;
+    return {place.left + static_cast<int>(at), place.left + static_cast<int>(last) - 1};
+}
+
+// The width of `text` in the label's font at `fontHeight`.
+int TextWidth(const PaintedText& label, int fontHeight, const std::string& text) {
+    Surface surface(1, 1);
+    const BYTE charset =
+        lstrcmpA(label.Face, "MS Sans Serif") == 0 ? DEFAULT_CHARSET : ANSI_CHARSET;
+    HFONT font = CreateFontA(-fontHeight, 0, 0, 0, label.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                             FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH, label.Face);
+    HGDIOBJ old = SelectObject(surface.Dc(), font);
+    std::wstring wide(text.size() + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(
+        std::max(0, MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                        wide.data(), static_cast<int>(wide.size())))));
+    SIZE size{};
+    GetTextExtentPoint32W(surface.Dc(), wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(surface.Dc(), old);
+    DeleteObject(font);
+    return size.cx;
+}
+
+// Whether `text` reads whole in `place`: drawn in the design's font, it matches well and
+// better than each of its beginnings a few characters shorter, with or without an ellipsis.
+// Where the shapes do not match closely (under Wine at 200 % the window font's rendering in
+// the program differs from the driver's), the text must reach no closer than 2 pixels to the
+// place's right edge and its ink span at least 97 % of the text's width. `skipFirst` runs of
+// inked columns before the text are no part of it (the check box's square).
+bool ReadsWhole(const Capture& capture, const PaintedText& label, const RECT& place, int fontHeight,
+                const std::string& text, int skipFirst = 0) {
+    const auto [first, last] = InkColumns(capture, place, label.Colour, skipFirst);
+    RECT from = place;
+    from.left = std::max<LONG>(place.left, first - Scaled(2));
+    const auto score = [&](const std::string& candidate) {
+        return MatchAt(capture, label, from, fontHeight, candidate);
+    };
+    const double whole = score(text);
+    double cut = 0;
+    std::string shorter = text;
+    for (int drop = 0; drop < 4 && !shorter.empty(); ++drop) {
+        // Whole UTF-8 characters.
+        while (!shorter.empty() && (static_cast<unsigned char>(shorter.back()) & 0xC0) == 0x80)
+            shorter.pop_back();
+        if (!shorter.empty())
+            shorter.pop_back();
+        cut = std::max({cut, score(shorter), score(shorter + "\xE2\x80\xA6")});
+    }
+    const int width = TextWidth(label, fontHeight, text);
+    const int spanned = last - first + 1;
+    std::printf("  \"%s\" matches %.2f, cut short at most %.2f; ink spans %d of %d pixels\n",
+                text.c_str(), whole, cut, spanned, width);
+    if (whole >= 0.8)
+        return whole > cut;
+    // Nothing clipped at the place's right edge, and nearly the whole text's width inked.
+    return last <= place.right - 2 && spanned * 100 >= width * 97;
+}
+
+void CheckFixedTexts(const Capture& capture, const std::vector<Child>& children) {
+    const struct {
+        const PaintedText* Label;
+        const char* Text;
+    } fixed[] = {{&RightLabel, "Bis jetzt Richtig ! :"},
+                 {&WrongLabel, "Bis jetzt Falsch ! :"},
+                 {&LimitLabel, "Sie üben jetzt bis:"}};
+    for (const auto& [label, text] : fixed)
+        Check(ReadsWhole(capture, *label, Scaled(label->Box), Scaled(label->Height), text),
+              std::string("\"") + text + "\" reads whole");
+    const char* caption = "Erst mal einprägen !!";
+    const Child* box = FindChild(children, [caption](const Child& c) {
+        return SameClass(c.Class, "Button") && c.Text == caption;
+    });
+    if (!box)
+        return;
+    Check(
+        ReadsWhole(capture, CheckBoxCaption, box->Box, Scaled(CheckBoxCaption.Height), caption, 1),
+        std::string("the check box's caption \"") + caption + "\" reads whole");
+}
+
+// The windows' places in the design, in client coordinates at 96 DPI. The check box may be
+// wider: Windows' square for it grows faster than the scale.
+struct DesignPlace {
+    const char* Class;
+    const char* Text;
+    RECT Box;
+    bool MayWiden;
+};
+const DesignPlace DesignPlaces[] = {
+    {"Edit", "", {305, 77, 457, 194}, false},
+    {"Button", "Das richtige &Zeigen", {476, 89, 581, 114}, false},
+    {"Button", "&Weiter nächstes", {476, 125, 581, 149}, false},
+    {"Button", "&Keine lust mehr !!!!", {476, 160, 581, 184}, false},
+    {"Button", "Erst mal einprägen !!", {454, 316, 568, 333}, true},
+};
+
+std::string Describe(const RECT& box) {
+    return std::to_string(box.left) + "," + std::to_string(box.top) + " " +
+           std::to_string(box.right - box.left) + " x " + std::to_string(box.bottom - box.top);
+}
+
+// Each window where the design puts it, scaled, within a pixel of rounding.
+void CheckPlaces(const std::vector<Child>& children) {
+    for (const DesignPlace& place : DesignPlaces) {
+        const Child* found = FindChild(children, [&place](const Child& c) {
+            return SameClass(c.Class, place.Class) && c.Text == place.Text;
+        });
+        const RECT want = Scaled(place.Box);
+        const auto within = [](LONG a, LONG b) { return std::abs(a - b) <= 1; };
+        const bool ok = found && within(found->Box.left, want.left) &&
+                        within(found->Box.top, want.top) &&
+                        within(found->Box.bottom, want.bottom) &&
+                        (place.MayWiden ? found->Box.right >= want.right - 1
+                                        : within(found->Box.right, want.right));
+        Check(ok, std::string(place.Class) + " \"" + place.Text + "\" at " +
+                      (found ? Describe(found->Box) : std::string("nowhere")) + " (want " +
+                      Describe(want) + (place.MayWiden ? " or wider)" : ")"));
+    }
+}
+
 // --- Checks --------------------------------------------------------------------------------
 
 void CheckFrame(HWND window) {
     RECT client;
     GetClientRect(window, &client);
-    Check(client.right == ClientWidth && client.bottom == ClientHeight,
+    const int width = Scaled(ClientWidth), height = Scaled(ClientHeight);
+    Check(client.right == width && client.bottom == height,
           "client area " + std::to_string(client.right) + " x " + std::to_string(client.bottom) +
-              " (want 600 x 349)");
+              " (want " + std::to_string(width) + " x " + std::to_string(height) + ")");
     const LONG style = GetWindowLongA(window, GWL_STYLE);
     Check((style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU) && (style & WS_MINIMIZEBOX) &&
               !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
@@ -530,6 +725,7 @@ int RunProgram(const std::string& exe, const std::string& browserLog, const std:
     const Child* quit = FindChild(children, [](const Child& c) {
         return SameClass(c.Class, "Button") && c.Text == "&Keine lust mehr !!!!";
     });
+    CheckPlaces(children);
     Check(edit && show && quit, "an EDIT answer box, the Show answer and Quit buttons");
     if (!(edit && show && quit))
         return 1;
@@ -543,6 +739,7 @@ int RunProgram(const std::string& exe, const std::string& browserLog, const std:
 
     Capture capture = CaptureClient(window);
     Check(WriteBmp(capture, out), "client area written to " + out);
+    CheckFixedTexts(capture, children);
 
     // A right answer.
     auto product = Product(capture);
@@ -588,7 +785,7 @@ int RunProgram(const std::string& exe, const std::string& browserLog, const std:
 
     // The home-page banner (Image1 at 45, 301, 350 x 50): the shell gets the address while
     // the window goes on answering.
-    PostClick(window, 45 + 175, 301 + 20);
+    PostClick(window, Scaled(45 + 175), Scaled(301 + 20));
     Check(Settle(window), "the window answers at once after the home-page click");
     const bool opened = WaitFor([&] { return ReadFile(browserLog) == address + "\n"; }, 15000);
     Check(opened,
@@ -629,15 +826,24 @@ int RunTime(const std::string& a, const std::string& b, int runs) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "--dpi") {
+        Dpi = std::atoi(args[1].c_str());
+        if (Dpi < 48 || Dpi > 480) {
+            std::fprintf(stderr, "--dpi: 48 to 480\n");
+            return 2;
+        }
+        args.erase(args.begin(), args.begin() + 2);
+    }
     if (args.size() == 2 && args[0] == "bare")
         return RunBare(args[1]);
     if (args.size() == 5 && args[0] == "program")
         return RunProgram(args[1], args[2], args[3], args[4]);
     if (args.size() == 4 && args[0] == "time")
         return RunTime(args[1], args[2], std::atoi(args[3].c_str()));
-    std::fprintf(stderr,
-                 "usage: window-driver bare EXE | program EXE BROWSER_LOG OUT.bmp ADDRESS | "
-                 "time EXE_A EXE_B RUNS\n");
+    std::fprintf(
+        stderr,
+        "usage: window-driver [--dpi DPI] bare EXE | program EXE BROWSER_LOG OUT.bmp ADDRESS | "
+        "time EXE_A EXE_B RUNS\n");
     return 2;
 }

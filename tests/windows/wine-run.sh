@@ -3,16 +3,30 @@
 # 15 s): a quiet log, no Mono or Gecko installer, no crash dialog (a crash ends the program
 # with a failing status), the design's fonts mapped to installed ones, and web addresses
 # handed to a script that appends them to PREFIX/browser.log instead of opening a browser.
-# Usage: wine-run.sh [--display] PREFIX PROGRAM [ARG...]
+# Usage: wine-run.sh [--display] [--dpi DPI] PREFIX PROGRAM [ARG...]
 #   --display  runs on an X server of its own (tests/with-xvfb.sh) and ends the prefix's Wine
 #              processes afterwards, so that nothing outlives the display; without it windows
 #              go to Wine's null graphics driver.
-# A prefix is made for one of the two and keeps it: use one prefix per kind of run.
+#   --dpi DPI  the screen's DPI (96 unless given; 144 is 150 %, 192 is 200 %), written into the
+#              prefix's registry (LogPixels) before any program starts.
+# A prefix is made for one kind of run and keeps it: use one prefix per kind of run.
 set -euo pipefail
 display=false
 if [ "${1:-}" = --display ]; then
     display=true
     shift
+fi
+dpi=
+if [ "${1:-}" = --dpi ]; then
+    dpi=${2:-}
+    case $dpi in
+    '' | *[!0-9]*) echo "--dpi takes a whole number, such as 144" >&2; exit 2 ;;
+    esac
+    if [ "$dpi" -lt 48 ] || [ "$dpi" -gt 480 ]; then
+        echo "--dpi: 48 to 480" >&2
+        exit 2
+    fi
+    shift 2
 fi
 [ $# -ge 2 ] || { echo "usage: $0 [--display] PREFIX PROGRAM [ARG...]" >&2; exit 2; }
 prefix=$(realpath -m "$1")
@@ -27,7 +41,7 @@ mkdir -p "$(dirname "$prefix")"
     flock -x 9
     if [ ! -f "$prefix/zahlorin-ready" ]; then
         rm -rf "$prefix"
-        "$(dirname "$0")/wine-prefix.sh" "$prefix" "$display"
+        "$(dirname "$0")/wine-prefix.sh" "$prefix" "$display" "$dpi"
         touch "$prefix/zahlorin-ready"
     fi
 ) 9>"$prefix.lock"
