@@ -1,5 +1,6 @@
 #include "platform/win32/FormWindow.h"
 
+#include "platform/win32/Accessibility.h"
 #include "platform/win32/Bevels.h"
 #include "platform/win32/ProgramIcon.h"
 #include "platform/win32/WindowText.h"
@@ -107,6 +108,11 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1; // the paint covers everything
+    case WM_GETOBJECT:
+        if (AnswerGetObject(window_, wParam, lParam, handled)) {
+            return handled;
+        }
+        break;
     case WM_PAINT:
         OnPaint();
         return 0;

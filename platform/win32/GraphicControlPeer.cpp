@@ -2,6 +2,7 @@
 
 #include "platform/TCanvas.h"
 #include "platform/TControl.h"
+#include "platform/win32/Accessibility.h"
 #include "platform/win32/CanvasPeer.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/GraphicLayer.h"
@@ -22,6 +23,9 @@ GraphicControlPeer::GraphicControlPeer(const ChildHost& parent, int depth)
 }
 
 GraphicControlPeer::~GraphicControlPeer() {
+    if (owner_ != nullptr) {
+        ForgetAccessible(*owner_);
+    }
     if (parent_.Layer != nullptr) {
         Invalidate();
         parent_.Layer->Remove(*this);
@@ -72,6 +76,7 @@ void GraphicControlPeer::SetEnabled(bool enabled) {
 void GraphicControlPeer::Changed(const TControl& control, TChange what) {
     if (what == TChange::Caption) {
         Invalidate();
+        AccessibleChanged(control, what);
         return;
     }
     NativePeer::Changed(control, what);
