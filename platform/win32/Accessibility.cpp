@@ -767,10 +767,11 @@ void TellCoverChanged(const TControl& control) {
         Tell(EVENT_OBJECT_NAMECHANGE, target);
         // The focus left on the form's window itself (the focused answer box was hidden)
         // goes to what the box uncovered, so that a screen reader says it; typing still goes
-        // nowhere.
+        // nowhere. It is told once the window's own focus event has gone out, or the reader
+        // would end on the bare window.
         if (!covered && ::GetFocus() == target.Window) {
             FocusedLabel = sibling;
-            Tell(EVENT_OBJECT_FOCUS, target);
+            ::PostMessageW(target.Window, AccessibleFocusMessage, 0, 0);
         }
     }
 }
@@ -810,8 +811,9 @@ bool AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result)
         }
     } else {
         const auto controls = ControlsOf(*face);
+        // A native control answers from its own window; a panel has none.
         if (static_cast<std::size_t>(id) <= controls.size() &&
-            !controls[static_cast<std::size_t>(id - 1)]->Windowed()) {
+            WindowOf(*controls[static_cast<std::size_t>(id - 1)]) == nullptr) {
             object = new PaintedObject(window, id); // owned by its references
         }
     }
@@ -870,6 +872,12 @@ void AnnounceLines(const TControl& panel) {
     }
     Tell(EVENT_OBJECT_LIVEREGIONCHANGED, target);
     Tell(EVENT_SYSTEM_ALERT, target);
+}
+
+void TellLabelFocus(HWND form) {
+    if (const TControl* label = LabelWithFocus(form)) {
+        Tell(EVENT_OBJECT_FOCUS, TargetOf(*label));
+    }
 }
 
 void ForgetAccessible(const TControl& control) {

@@ -33,5 +33,10 @@ void AccessibleChanged(const TControl& control, TChange what);
 // Announces the message panel's present lines, as a polite live region that changed.
 void AnnounceLines(const TControl& panel);
 
+// Posted to a form's window after a label took the focus as screen readers see it: the
+// window hands it to TellLabelFocus, which tells them, if the label still has it.
+inline constexpr UINT AccessibleFocusMessage = WM_APP + 0x41;
+void TellLabelFocus(HWND form);
+
 // The face is going: screen readers' objects of it stop reading it.
 void ForgetAccessible(const TControl& control);

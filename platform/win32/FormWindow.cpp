@@ -108,6 +108,9 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1; // the paint covers everything
+    case AccessibleFocusMessage:
+        TellLabelFocus(window_);
+        return 0;
     case WM_GETOBJECT:
         if (AnswerGetObject(window_, wParam, lParam, handled)) {
             return handled;

@@ -15,6 +15,7 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -223,17 +224,20 @@ void CALLBACK OnEvent(HWINEVENTHOOK, DWORD type, HWND window, LONG object, LONG 
     default:
         return;
     }
+    // Reading the object calls into the program, and while this thread waits for the answer
+    // COM hands it the next events: each takes its place in the order heard first.
+    const std::size_t place = Events.size();
+    Events.push_back({type, {}});
     IAccessible* source = nullptr;
     VARIANT id{};
     if (FAILED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
                                          static_cast<DWORD>(child), &source, &id)) ||
         !source)
         return;
-    Event event{type, Describe(source, id.vt == VT_I4 ? id.lVal : CHILDID_SELF, 0)};
+    Events[place].Object = Describe(source, id.vt == VT_I4 ? id.lVal : CHILDID_SELF, 0);
     source->Release();
-    std::printf("  event 0x%04lx:", type);
-    Print(event.Object);
-    Events.push_back(event);
+    std::printf("  event %zu 0x%04lx:", place, type);
+    Print(Events[place].Object);
 }
 
 // The first event of this type from an object of this role (and name, unless empty) since
@@ -363,11 +367,21 @@ int Run(const std::string& exe) {
     for (const std::string* field : product.Fields())
         silent = silent && field->empty();
     Check(silent, "the covered product has no name, value, description, help or key");
-    for (const Node& node : nodes)
+    // Nor from any other object, but those whose number may equal it by chance: the picture
+    // buttons, the limit, the counters and the question's own factors.
+    std::vector<const Node*> numbers = {Beside(nodes, "Sie üben jetzt bis:", 1),
+                                        Beside(nodes, "Bis jetzt Richtig ! :", -2),
+                                        Beside(nodes, "Bis jetzt Richtig ! :", -1),
+                                        Beside(nodes, "*   =", -1), Beside(nodes, "*   =", 1)};
+    for (const Node& node : nodes) {
+        if (node.Role == ROLE_SYSTEM_PUSHBUTTON ||
+            std::find(numbers.begin(), numbers.end(), &node) != numbers.end())
+            continue;
         for (const std::string* field : node.Fields())
-            if (node.Role != ROLE_SYSTEM_PUSHBUTTON && *field == Product(question))
-                Check(false,
-                      "the covered product " + *field + " is read from \"" + node.Name + "\"");
+            if (field->find(Product(question)) != std::string::npos)
+                Check(false, "the covered product " + Product(question) + " is read from \"" +
+                                 node.Name + "\"");
+    }
 
     // Counters and the limit, each after its caption.
     for (const char* caption : {"Bis jetzt Richtig ! :", "Bis jetzt Falsch ! :"})
