@@ -304,6 +304,21 @@ std::string Product(const Question& question) {
     return std::to_string(std::atoi(question.Factor.c_str()) * std::atoi(question.Table.c_str()));
 }
 
+// The whole numbers in a text.
+std::vector<std::string> Numbers(const std::string& text) {
+    std::vector<std::string> numbers;
+    std::string digits;
+    for (char c : text + ' ') {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        } else if (!digits.empty()) {
+            numbers.push_back(digits);
+            digits.clear();
+        }
+    }
+    return numbers;
+}
+
 bool Overlaps(const RECT& a, const RECT& b) {
     RECT both;
     return IntersectRect(&both, &a, &b) != FALSE;
@@ -367,20 +382,24 @@ int Run(const std::string& exe) {
     for (const std::string* field : product.Fields())
         silent = silent && field->empty();
     Check(silent, "the covered product has no name, value, description, help or key");
-    // Nor from any other object, but those whose number may equal it by chance: the picture
-    // buttons, the limit, the counters and the question's own factors.
-    std::vector<const Node*> numbers = {Beside(nodes, "Sie üben jetzt bis:", 1),
-                                        Beside(nodes, "Bis jetzt Richtig ! :", -2),
-                                        Beside(nodes, "Bis jetzt Richtig ! :", -1),
-                                        Beside(nodes, "*   =", -1), Beside(nodes, "*   =", 1)};
+    // Nor from any other object as a number of its texts, but from those whose number may
+    // equal it by chance (the picture buttons, the limit, the counters, the factors) and
+    // where the question says it itself (a factor of 1).
+    const std::vector<const Node*> numbers = {
+        Beside(nodes, "Sie üben jetzt bis:", 1), Beside(nodes, "Bis jetzt Richtig ! :", -2),
+        Beside(nodes, "Bis jetzt Richtig ! :", -1), Beside(nodes, "*   =", -1),
+        Beside(nodes, "*   =", 1)};
+    const std::string hidden = Product(question);
     for (const Node& node : nodes) {
-        if (node.Role == ROLE_SYSTEM_PUSHBUTTON ||
+        if (node.Role == ROLE_SYSTEM_PUSHBUTTON || hidden == question.Factor ||
+            hidden == question.Table ||
             std::find(numbers.begin(), numbers.end(), &node) != numbers.end())
             continue;
         for (const std::string* field : node.Fields())
-            if (field->find(Product(question)) != std::string::npos)
-                Check(false, "the covered product " + Product(question) + " is read from \"" +
-                                 node.Name + "\"");
+            for (const std::string& number : Numbers(*field))
+                if (number == hidden)
+                    Check(false,
+                          "the covered product " + hidden + " is read from \"" + node.Name + "\"");
     }
 
     // Counters and the limit, each after its caption.
