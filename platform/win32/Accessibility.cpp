@@ -826,35 +826,36 @@ bool AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result)
 }
 
 void AccessibleChanged(const TControl& control, TChange what) {
-    switch (what) {
-    case TChange::Bounds:
-    case TChange::Visible:
+    if (what == TChange::Bounds || what == TChange::Visible) {
         TellCoverChanged(control);
-        break;
+        return;
+    }
+    const EventTarget target = TargetOf(control);
+    if (target.Window == nullptr) {
+        return; // nobody can have read the control yet
+    }
+    const TAccessibleInfo info = AccessibleInfo(control);
+    const bool lines = !info.Lines.empty();
+    switch (what) {
     case TChange::Caption:
     case TChange::AccessibleName:
-        if (!AccessibleInfo(control).Lines.empty()) {
-            if (what == TChange::Caption) {
-                Tell(EVENT_OBJECT_NAMECHANGE, TargetOf(control), 1);
-                break;
-            }
-        }
-        // A covered label has no name to tell.
-        if (!AccessibleInfo(control).Covered) {
-            Tell(EVENT_OBJECT_NAMECHANGE, TargetOf(control));
+        if (lines && what == TChange::Caption) {
+            Tell(EVENT_OBJECT_NAMECHANGE, target, 1); // the message is the first line
+        } else if (!info.Covered) {
+            Tell(EVENT_OBJECT_NAMECHANGE, target); // a covered label has no name to tell
         }
         break;
     case TChange::Hint:
     case TChange::AccessibleDescription:
-        if (!AccessibleInfo(control).Lines.empty()) {
-            Tell(EVENT_OBJECT_NAMECHANGE, TargetOf(control), 2);
+        if (lines) {
+            Tell(EVENT_OBJECT_NAMECHANGE, target, 2); // what is said after the message
         } else {
-            Tell(EVENT_OBJECT_DESCRIPTIONCHANGE, TargetOf(control));
+            Tell(EVENT_OBJECT_DESCRIPTIONCHANGE, target);
         }
         break;
     case TChange::Checked:
     case TChange::Enabled:
-        Tell(EVENT_OBJECT_STATECHANGE, TargetOf(control));
+        Tell(EVENT_OBJECT_STATECHANGE, target);
         break;
     default:
         break;
