@@ -5,6 +5,7 @@
 #include "platform/TControl.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
+#include "platform/TLabel.h"
 #include "platform/TSpeedButton.h"
 #include "platform/TWinControl.h"
 #include "platform/win32/SystemLibrary.h"
@@ -73,10 +74,23 @@ void AddControls(const TWinControl& parent, std::vector<TControl*>& controls) {
     }
 }
 
+// The form's controls in the faces' order, but with each caption just before the control it
+// is the caption of, so that a screen reader reading them in turn says "Bis jetzt Richtig ! :
+// 3" (MSAA has no relations of its own).
 std::vector<TControl*> ControlsOf(const TControl& form) {
     std::vector<TControl*> controls;
     if (const auto* holder = dynamic_cast<const TWinControl*>(&form)) {
         AddControls(*holder, controls);
+    }
+    for (TControl* control : std::vector<TControl*>(controls)) {
+        const auto* label = dynamic_cast<const TLabel*>(control);
+        const TControl* target = label != nullptr ? label->LabelFor() : nullptr;
+        if (target == nullptr ||
+            std::find(controls.begin(), controls.end(), target) == controls.end()) {
+            continue;
+        }
+        std::erase(controls, control);
+        controls.insert(std::find(controls.begin(), controls.end(), target), control);
     }
     return controls;
 }

@@ -386,8 +386,8 @@ int Run(const std::string& exe) {
     // equal it by chance (the picture buttons, the limit, the counters, the factors) and
     // where the question says it itself (a factor of 1).
     const std::vector<const Node*> numbers = {
-        Beside(nodes, "Sie üben jetzt bis:", 1), Beside(nodes, "Bis jetzt Richtig ! :", -2),
-        Beside(nodes, "Bis jetzt Richtig ! :", -1), Beside(nodes, "*   =", -1),
+        Beside(nodes, "Sie üben jetzt bis:", 1), Beside(nodes, "Bis jetzt Richtig ! :", 1),
+        Beside(nodes, "Bis jetzt Falsch ! :", 1), Beside(nodes, "*   =", -1),
         Beside(nodes, "*   =", 1)};
     const std::string hidden = Product(question);
     for (const Node& node : nodes) {
@@ -402,12 +402,12 @@ int Run(const std::string& exe) {
                           "the covered product " + hidden + " is read from \"" + node.Name + "\"");
     }
 
-    // Counters and the limit, each after its caption.
+    // Counters and the limit, each right after its caption.
     for (const char* caption : {"Bis jetzt Richtig ! :", "Bis jetzt Falsch ! :"})
         Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, caption) != nullptr,
               std::string("a static text \"") + caption + "\"");
-    const Node* rights = Beside(nodes, "Bis jetzt Richtig ! :", -2); // the counters come first
-    const Node* wrongs = Beside(nodes, "Bis jetzt Richtig ! :", -1);
+    const Node* rights = Beside(nodes, "Bis jetzt Richtig ! :", 1);
+    const Node* wrongs = Beside(nodes, "Bis jetzt Falsch ! :", 1);
     Check(rights && wrongs && rights->Name == "0" && wrongs->Name == "0", "both counters read 0");
     const Node* limit = Beside(nodes, "Sie üben jetzt bis:", 1);
     Check(limit && limit->Name == "10", "the limit reads 10 after \"Sie üben jetzt bis:\"");
@@ -471,7 +471,7 @@ int Run(const std::string& exe) {
     const Node* after = Beside(nodes, "Meldung", 2);
     Check(line && after && line->Name == "Das ist richtig!!" && after->Name == question.Words,
           "the message's lines read the judgement and the new question");
-    rights = Beside(nodes, "Bis jetzt Richtig ! :", -2);
+    rights = Beside(nodes, "Bis jetzt Richtig ! :", 1);
     Check(rights && rights->Name == "1", "the right counter reads 1");
     edit = Find(nodes, ROLE_SYSTEM_TEXT, "Antwort");
     Check(edit && edit->Description == question.Words,
@@ -488,7 +488,7 @@ int Run(const std::string& exe) {
               3000);
     nodes = Tree(window);
     question = AskedIn(nodes);
-    wrongs = Beside(nodes, "Bis jetzt Richtig ! :", -1);
+    wrongs = Beside(nodes, "Bis jetzt Falsch ! :", 1);
     Check(wrongs && wrongs->Name == "1", "the wrong counter reads 1");
 
     // Alt+Z uncovers the product, which takes the focus and is read; the second gives the
