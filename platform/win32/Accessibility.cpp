@@ -485,8 +485,8 @@ public:
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                           VARIANT child) override {
         const TControl* face = Face();
-        if (face == nullptr || !Known(child) || left == nullptr || top == nullptr ||
-            width == nullptr || height == nullptr) {
+        if (face == nullptr || Info() == nullptr || !Known(child) || left == nullptr ||
+            top == nullptr || width == nullptr || height == nullptr) {
             return E_INVALIDARG;
         }
         POINT corner{face->Left(), face->Top()};

@@ -281,6 +281,39 @@ void Type(std::initializer_list<WORD> held, WORD key) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// Presses the form's child of this name by its default action, as a screen reader's command
+// does; true when the program took it.
+bool Press(HWND window, const std::string& name) {
+    IAccessible* client = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleId,
+                                          reinterpret_cast<void**>(&client))) ||
+        !client)
+        return false;
+    long count = 0;
+    client->get_accChildCount(&count);
+    bool pressed = false;
+    for (long id = 1; id <= count && !pressed; ++id) {
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = id;
+        IDispatch* dispatch = nullptr;
+        IAccessible* object = nullptr;
+        if (client->get_accChild(child, &dispatch) != S_OK || !dispatch)
+            continue;
+        if (SUCCEEDED(dispatch->QueryInterface(AccessibleId, reinterpret_cast<void**>(&object)))) {
+            VARIANT self{};
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            if (Text(object, self, &IAccessible::get_accName) == name)
+                pressed = SUCCEEDED(object->accDoDefaultAction(self));
+            object->Release();
+        }
+        dispatch->Release();
+    }
+    client->Release();
+    return pressed;
+}
+
 struct Question {
     std::string Factor, Table, Words;
     const Node* Product = nullptr;
@@ -551,6 +584,12 @@ int Run(const std::string& exe) {
     edit = Find(nodes, ROLE_SYSTEM_TEXT, "Antwort");
     Check(question.Table == "7" && edit && edit->Description == question.Words,
           "the question is of the table 7 and describes the answer box");
+
+    // A picture button pressed by a screen reader's command, not by a key.
+    from = Events.size();
+    Check(Press(window, "x 3"), "the push button \"x 3\" is pressed by its default action");
+    Check(WaitToHear(from, EVENT_OBJECT_NAMECHANGE, ROLE_SYSTEM_STATICTEXT, "3"),
+          "the table is heard changing to 3");
 
     UnhookWinEvent(hook);
     PostMessageW(window, WM_CLOSE, 0, 0);
