@@ -14,7 +14,7 @@ class TControl;
 // window answers with the same wrapped object itself. Each painted control also answers
 // as an object of the form's window of its own (object id: its place among the children,
 // counted from 1), which the events name. oleacc, ole32 and oleaut32 are loaded when a
-// screen reader first asks.
+// screen reader first asks. The objects themselves are in AccessibleObject.h.
 
 // The window of a form or of a native control stands for its face while both live: the
 // objects a screen reader holds read the face, and fail once it is gone.
