@@ -1,6 +1,7 @@
 #include "platform/win32/ControlPeer.h"
 
 #include "platform/TControl.h"
+#include "platform/win32/Accessibility.h"
 #include "platform/win32/Dpi.h"
 
 #include <algorithm>
@@ -113,15 +114,10 @@ void NativePeer::Changed(const TControl& control, TChange what) {
     case TChange::Font:
         SetFont(control.Font());
         break;
-    case TChange::Name:
-    case TChange::AccessibleName:
-    case TChange::AccessibleDescription:
-    case TChange::Caption: // the painted controls' own peer repaints
-        // Screen readers reach a Windows program through its windows' own texts here.
-        break;
     default:
         break; // a value of one kind of control: that kind's peer shows it
     }
+    AccessibleChanged(control, what);
 }
 
 ChildHost HostOf(const TControl& control) {

@@ -1,6 +1,7 @@
 #include "platform/win32/FormPeer.h"
 
 #include "platform/TForm.h"
+#include "platform/win32/Accessibility.h"
 #include "platform/win32/SystemColors.h"
 #include "platform/win32/WindowText.h"
 
@@ -12,10 +13,19 @@ FormPeer::FormPeer(TForm& form) : form_(form), tips_(window_.Handle()) {
     };
 }
 
+FormPeer::~FormPeer() {
+    UnregisterAccessible(window_.Handle());
+}
+
+void FormPeer::Attached(TControl& control) {
+    RegisterAccessible(window_.Handle(), control);
+}
+
 void FormPeer::Changed(const TControl& control, TChange what) {
     switch (what) {
     case TChange::Caption:
         SetWindowTextOf(window_.Handle(), form_.Caption());
+        AccessibleChanged(control, what);
         break;
     case TChange::ClientSize:
         window_.SetClientSize(form_.ClientWidth(), form_.ClientHeight());

@@ -10,6 +10,10 @@ class TForm;
 class FormPeer : public NativePeer {
 public:
     explicit FormPeer(TForm& form);
+    ~FormPeer() override;
+
+    // Screen readers read the form's window from its face.
+    void Attached(TControl& control) override;
 
     // Shows the face's caption, client size and colour on the window.
     void Changed(const TControl& control, TChange what) override;

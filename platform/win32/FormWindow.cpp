@@ -1,5 +1,6 @@
 #include "platform/win32/FormWindow.h"
 
+#include "platform/win32/Accessibility.h"
 #include "platform/win32/Bevels.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/ProgramIcon.h"
@@ -109,6 +110,14 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1; // the paint covers everything
+    case AccessibleFocusMessage:
+        TellLabelFocus(window_);
+        return 0;
+    case WM_GETOBJECT:
+        if (AnswerGetObject(window_, wParam, lParam, handled)) {
+            return handled;
+        }
+        break;
     case WM_PAINT:
         OnPaint();
         return 0;

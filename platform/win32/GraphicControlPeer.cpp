@@ -2,6 +2,7 @@
 
 #include "platform/TCanvas.h"
 #include "platform/TControl.h"
+#include "platform/win32/Accessibility.h"
 #include "platform/win32/CanvasPeer.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/FormPeer.h"
@@ -23,6 +24,9 @@ GraphicControlPeer::GraphicControlPeer(const ChildHost& parent, int depth)
 }
 
 GraphicControlPeer::~GraphicControlPeer() {
+    if (owner_ != nullptr) {
+        ForgetAccessible(*owner_);
+    }
     if (parent_.Layer != nullptr) {
         Invalidate();
         parent_.Layer->Remove(*this);
@@ -73,6 +77,7 @@ void GraphicControlPeer::SetEnabled(bool enabled) {
 void GraphicControlPeer::Changed(const TControl& control, TChange what) {
     if (what == TChange::Caption) {
         Invalidate();
+        AccessibleChanged(control, what);
         return;
     }
     NativePeer::Changed(control, what);

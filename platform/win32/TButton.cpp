@@ -1,5 +1,6 @@
 #include "platform/TButton.h"
 
+#include "platform/win32/Accessibility.h"
 #include "platform/win32/WindowControlPeer.h"
 #include "platform/win32/WindowText.h"
 
@@ -16,6 +17,7 @@ public:
     void Changed(const TControl& control, TChange what) override {
         if (what == TChange::Caption) {
             SetWindowTextOf(Handle(), button_.Caption());
+            AccessibleChanged(control, what);
             return;
         }
         WindowControlPeer::Changed(control, what);

@@ -1,5 +1,6 @@
 #include "platform/TCheckBox.h"
 
+#include "platform/win32/Accessibility.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/SystemLibrary.h"
@@ -23,9 +24,11 @@ public:
     void Changed(const TControl& control, TChange what) override {
         if (what == TChange::Caption) {
             SetWindowTextOf(Handle(), box_.Caption());
+            AccessibleChanged(control, what);
             WidenAtScale();
         } else if (what == TChange::Checked) {
             ::SendMessageW(Handle(), BM_SETCHECK, box_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+            AccessibleChanged(control, what);
         } else {
             WindowControlPeer::Changed(control, what);
         }

@@ -7,4 +7,3 @@ TLabel::TLabel(TWinControl& parent)
     : TControl(std::make_unique<GraphicControlPeer>(HostOf(parent)), &parent, false) {
     GraphicPeerOf(*this).SetOwner(*this);
 }
-

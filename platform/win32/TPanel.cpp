@@ -1,5 +1,6 @@
 #include "platform/TPanel.h"
 
+#include "platform/win32/Accessibility.h"
 #include "platform/win32/GraphicControlPeer.h"
 
 namespace {
@@ -51,5 +52,6 @@ TPanel::TPanel(TWinControl& parent)
     GraphicPeerOf(*this).SetOwner(*this);
 }
 
-// Notifications for screen readers are the Linux backend's so far.
-void TPanel::Announce() {}
+void TPanel::Announce() {
+    AnnounceLines(*this);
+}

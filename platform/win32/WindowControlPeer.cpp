@@ -1,5 +1,6 @@
 #include "platform/win32/WindowControlPeer.h"
 
+#include "platform/win32/Accessibility.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/FormPeer.h"
@@ -15,10 +16,15 @@ WindowControlPeer::WindowControlPeer(const ChildHost& parent)
 
 WindowControlPeer::~WindowControlPeer() {
     HWND window = Handle();
+    UnregisterAccessible(window);
     if (window != nullptr && ::IsWindow(window) &&
         ::GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SubclassProc)) {
         ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
     }
+}
+
+void WindowControlPeer::Attached(TControl& control) {
+    RegisterAccessible(Handle(), control);
 }
 
 void WindowControlPeer::Adopt(HWND window) {
@@ -62,7 +68,7 @@ bool WindowControlPeer::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lPar
         result = TRUE;
         return true;
     }
-    return false;
+    return message == WM_GETOBJECT && AnswerGetObject(Handle(), wParam, lParam, result);
 }
 
 void WindowControlPeer::SetBounds(const RECT& bounds) {

@@ -10,6 +10,9 @@ public:
     explicit WindowControlPeer(const ChildHost& parent);
     ~WindowControlPeer() override;
 
+    // Screen readers read the window from its face.
+    void Attached(TControl& control) override;
+
     RECT Bounds() const override { return bounds_; }
     void SetBounds(const RECT& bounds) override;
     bool Visible() const override;

@@ -1,0 +1,184 @@
+#include "platform/win32/Accessibility.h"
+
+#include "platform/Accessible.h"
+#include "platform/TControl.h"
+#include "platform/TWinControl.h"
+#include "platform/win32/AccessibleObject.h"
+
+#include <unordered_map>
+
+// Windows 8's event, declared for later Windows versions than the one the backend builds for.
+#ifndef EVENT_OBJECT_LIVEREGIONCHANGED
+#define EVENT_OBJECT_LIVEREGIONCHANGED 0x8019
+#endif
+
+namespace {
+
+// What screen readers were last told of each label's cover.
+std::unordered_map<const TControl*, bool>& CoverTold() {
+    static std::unordered_map<const TControl*, bool> told;
+    return told;
+}
+
+// --- Events -------------------------------------------------------------------------------
+
+// Where a control's events are told: its own window's client for a native control, its
+// object of the form's window for a painted one. None before the form shows.
+struct EventTarget {
+    HWND Window = nullptr;
+    LONG Object = 0;
+};
+
+EventTarget TargetOf(const TControl& control) {
+    HWND form = WindowOf(FormOf(control));
+    if (form == nullptr || !::IsWindowVisible(form)) {
+        return {};
+    }
+    if (&FormOf(control) == &control) {
+        return {form, static_cast<LONG>(OBJID_CLIENT)};
+    }
+    if (HWND window = control.Windowed() ? WindowOf(control) : nullptr) {
+        return {window, static_cast<LONG>(OBJID_CLIENT)};
+    }
+    const LONG id = ObjectIdOf(control);
+    return id != 0 ? EventTarget{form, id} : EventTarget{};
+}
+
+void Tell(DWORD event, const EventTarget& target, LONG child = CHILDID_SELF) {
+    if (target.Window != nullptr) {
+        ::NotifyWinEvent(event, target.Window, target.Object, child);
+    }
+}
+
+void TellCoverChanged(const TControl& control) {
+    const TWinControl* parent = control.Parent();
+    if (parent == nullptr) {
+        return;
+    }
+    for (const TControl* sibling : parent->Controls()) {
+        if (!CanBeCovered(*sibling)) {
+            continue;
+        }
+        const bool covered = IsCovered(*sibling);
+        const auto [told, first] = CoverTold().try_emplace(sibling, covered);
+        if (first || told->second == covered) {
+            continue;
+        }
+        told->second = covered;
+        const EventTarget target = TargetOf(*sibling);
+        if (target.Window == nullptr || !Showing(*sibling)) {
+            continue;
+        }
+        Tell(EVENT_OBJECT_NAMECHANGE, target);
+        // The focus left on the form's window itself (the focused answer box was hidden)
+        // goes to what the box uncovered, so that a screen reader says it; typing still goes
+        // nowhere. It is told once the window's own focus event has gone out, or the reader
+        // would end on the bare window.
+        if (!covered && ::GetFocus() == target.Window) {
+            SetFocusedLabel(sibling);
+            ::PostMessageW(target.Window, AccessibleFocusMessage, 0, 0);
+        }
+    }
+}
+
+} // namespace
+
+void RegisterAccessible(HWND window, TControl& face) {
+    if (window != nullptr) {
+        SetFaceOf(window, &face);
+    }
+}
+
+void UnregisterAccessible(HWND window) {
+    SetFaceOf(window, nullptr);
+}
+
+bool AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const TControl* face = FaceOf(window);
+    const auto id = static_cast<LONG>(lParam);
+    if (face == nullptr || (id != static_cast<LONG>(OBJID_CLIENT) && id <= 0) || !ComReady()) {
+        return false;
+    }
+    IAccessible* object = nullptr;
+    if (face->Parent() != nullptr) {
+        object = id == static_cast<LONG>(OBJID_CLIENT) ? NewNativeObject(window) : nullptr;
+    } else if (id == static_cast<LONG>(OBJID_CLIENT)) {
+        object = NewFormObject(window);
+    } else {
+        const auto controls = ControlsOf(*face);
+        // A native control answers from its own window; a panel has none.
+        if (static_cast<std::size_t>(id) <= controls.size() &&
+            WindowOf(*controls[static_cast<std::size_t>(id - 1)]) == nullptr) {
+            object = NewPaintedObject(window, id);
+        }
+    }
+    if (object == nullptr) {
+        return false;
+    }
+    const bool handed = HandOver(object, wParam, result);
+    object->Release();
+    return handed;
+}
+
+void AccessibleChanged(const TControl& control, TChange what) {
+    if (what == TChange::Bounds || what == TChange::Visible) {
+        TellCoverChanged(control);
+        return;
+    }
+    const EventTarget target = TargetOf(control);
+    if (target.Window == nullptr) {
+        return; // nobody can have read the control yet
+    }
+    const TAccessibleInfo info = AccessibleInfo(control);
+    const bool lines = !info.Lines.empty();
+    switch (what) {
+    case TChange::Caption:
+    case TChange::AccessibleName:
+        if (lines && what == TChange::Caption) {
+            Tell(EVENT_OBJECT_NAMECHANGE, target, 1); // the message is the first line
+        } else if (!info.Covered) {
+            Tell(EVENT_OBJECT_NAMECHANGE, target); // a covered label has no name to tell
+        }
+        break;
+    case TChange::Hint:
+    case TChange::AccessibleDescription:
+        if (lines) {
+            Tell(EVENT_OBJECT_NAMECHANGE, target, 2); // what is said after the message
+        } else {
+            Tell(EVENT_OBJECT_DESCRIPTIONCHANGE, target);
+        }
+        break;
+    case TChange::Checked:
+    case TChange::Enabled:
+        Tell(EVENT_OBJECT_STATECHANGE, target);
+        break;
+    default:
+        break;
+    }
+}
+
+void AnnounceLines(const TControl& panel) {
+    const EventTarget target = TargetOf(panel);
+    if (target.Window == nullptr || !Showing(panel)) {
+        return;
+    }
+    const auto lines = static_cast<LONG>(AccessibleInfo(panel).Lines.size());
+    for (LONG line = 1; line <= lines; ++line) {
+        Tell(EVENT_OBJECT_NAMECHANGE, target, line);
+    }
+    Tell(EVENT_OBJECT_LIVEREGIONCHANGED, target);
+    Tell(EVENT_SYSTEM_ALERT, target);
+}
+
+void TellLabelFocus(HWND form) {
+    if (const TControl* label = LabelWithFocus(form)) {
+        Tell(EVENT_OBJECT_FOCUS, TargetOf(*label));
+    }
+}
+
+void ForgetAccessible(const TControl& control) {
+    CoverTold().erase(&control);
+    if (FocusedLabel() == &control) {
+        SetFocusedLabel(nullptr);
+    }
+}
