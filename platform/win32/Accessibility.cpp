@@ -4,8 +4,13 @@
 #include "platform/TControl.h"
 #include "platform/TWinControl.h"
 #include "platform/win32/AccessibleObject.h"
+#include "platform/win32/SystemLibrary.h"
 
+#include <oleacc.h>
+
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 // Windows 8's event, declared for later Windows versions than the one the backend builds for.
 #ifndef EVENT_OBJECT_LIVEREGIONCHANGED
@@ -157,11 +162,48 @@ void AccessibleChanged(const TControl& control, TChange what) {
     }
 }
 
+namespace {
+
+// A screen reader that follows live regions speaks a polite one's new text once it has said
+// what it is saying. Dynamic annotation marks the message so, once per object; where the
+// system has no annotation service (Wine), the events still go out and the mark is left out.
+void MarkPoliteLiveRegion(const EventTarget& target) {
+    static std::set<std::pair<HWND, LONG>> marked;
+    if (!marked.insert({target.Window, target.Object}).second || !ComReady()) {
+        return;
+    }
+    // Spelt out here: mingw's import libraries give no data symbols for these.
+    static const GUID services = {
+        0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+    static const GUID servicesInterface = {
+        0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+    static const GUID liveSetting = {
+        0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+    constexpr LONG Polite = 1;
+    static auto* create =
+        SystemFunction<decltype(::CoCreateInstance)>("ole32.dll", "CoCreateInstance");
+    IAccPropServices* annotation = nullptr;
+    if (create == nullptr ||
+        FAILED(create(services, nullptr, CLSCTX_INPROC_SERVER, servicesInterface,
+                      reinterpret_cast<void**>(&annotation)))) {
+        return;
+    }
+    VARIANT value{};
+    value.vt = VT_I4;
+    value.lVal = Polite;
+    annotation->SetHwndProp(target.Window, static_cast<DWORD>(target.Object), CHILDID_SELF,
+                            liveSetting, value);
+    annotation->Release();
+}
+
+} // namespace
+
 void AnnounceLines(const TControl& panel) {
     const EventTarget target = TargetOf(panel);
     if (target.Window == nullptr || !Showing(panel)) {
         return;
     }
+    MarkPoliteLiveRegion(target);
     const auto lines = static_cast<LONG>(AccessibleInfo(panel).Lines.size());
     for (LONG line = 1; line <= lines; ++line) {
         Tell(EVENT_OBJECT_NAMECHANGE, target, line);
