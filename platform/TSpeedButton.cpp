@@ -1,7 +1,7 @@
 #include "platform/TSpeedButton.h"
 
-#include "platform/HandlerGuard.h"
 #include "platform/Bevels.h"
+#include "platform/HandlerGuard.h"
 #include "platform/TCanvas.h"
 
 #include <cstring>

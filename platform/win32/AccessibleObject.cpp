@@ -306,12 +306,12 @@ HRESULT GiveObject(IAccessible* object, VARIANT* out) {
     return S_OK;
 }
 
-// The form's client area. Windows' standard object of the window places it and links it to
-// the window object around it; the model says the rest.
-class FormObject : public AccessibleBase {
+// An object over a window of its own: Windows' standard object of the window places it, links
+// it to the objects around it and finds what lies at a point; the model says the rest.
+class StandardBased : public AccessibleBase {
 public:
-    explicit FormObject(HWND window) : window_(window), standard_(StandardObject(window)) {}
-    ~FormObject() override {
+    explicit StandardBased(HWND window) : window_(window), standard_(StandardObject(window)) {}
+    ~StandardBased() override {
         if (standard_ != nullptr) {
             standard_->Release();
         }
@@ -322,6 +322,28 @@ public:
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
         return standard_->get_accParent(parent);
     }
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                          VARIANT child) override {
+        return standard_->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        return standard_->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* found) override {
+        return standard_->accHitTest(x, y, found);
+    }
+
+protected:
+    HWND window_;
+    IAccessible* standard_;
+};
+
+// The form's client area. Windows' standard object of the window places it and links it to
+// the window object around it; the model says the rest.
+class FormObject : public StandardBased {
+public:
+    using StandardBased::StandardBased;
+
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
         const TControl* form = FaceOf(window_);
         if (count == nullptr || form == nullptr) {
@@ -366,21 +388,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT, BSTR* action) override {
         return GiveText({}, action);
     }
-    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
-                                          VARIANT child) override {
-        return standard_->accLocation(left, top, width, height, child);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-        return standard_->accNavigate(direction, start, end);
-    }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* found) override {
-        return standard_->accHitTest(x, y, found);
-    }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
-
-private:
-    HWND window_;
-    IAccessible* standard_;
 };
 
 // A painted control of the form (a label, picture, picture button, panel or the gradient),
@@ -578,20 +586,10 @@ private:
 
 // A native control (answer box, button, check box): Windows' standard object of its window
 // places it, gives the focus and presses it; the model says the rest.
-class NativeObject : public AccessibleBase {
+class NativeObject : public StandardBased {
 public:
-    explicit NativeObject(HWND window) : window_(window), standard_(StandardObject(window)) {}
-    ~NativeObject() override {
-        if (standard_ != nullptr) {
-            standard_->Release();
-        }
-    }
+    using StandardBased::StandardBased;
 
-    bool Valid() const { return standard_ != nullptr; }
-
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
-        return standard_->get_accParent(parent);
-    }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
         if (count == nullptr) {
             return E_POINTER;
@@ -677,20 +675,6 @@ public:
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         return standard_->accDoDefaultAction(child);
     }
-    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
-                                          VARIANT child) override {
-        return standard_->accLocation(left, top, width, height, child);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-        return standard_->accNavigate(direction, start, end);
-    }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* found) override {
-        return standard_->accHitTest(x, y, found);
-    }
-
-private:
-    HWND window_;
-    IAccessible* standard_;
 };
 
 } // namespace

@@ -1,10 +1,10 @@
 // The Win32 backend reads no BMP kind of its own: a file the shared reader leaves alone is
 // refused as an invalid picture, and the bitmap stays empty.
 
-#include "../BmpFiles.h"
-#include "platform/TBitmap.h"
 #include "platform/BmpReader.h"
+#include "../BmpFiles.h"
 #include "platform/PlatformErrors.h"
+#include "platform/TBitmap.h"
 #include "platform/TMemoryStream.h"
 
 #include <gtest/gtest.h>
