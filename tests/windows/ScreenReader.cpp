@@ -11,6 +11,8 @@
 // Every failed check prints one line; the exit status is 0 when all held. Every wait is for a
 // state and ends as soon as it holds; ZAHLORIN_DRIVER_PATIENCE (a whole factor, 1 unless set)
 // stretches the limits for an emulated machine.
+#include "Patience.h"
+
 #include <windows.h>
 
 #include <oleacc.h>
@@ -39,15 +41,6 @@ void Check(bool ok, const std::string& what) {
     std::fflush(stdout);
     if (!ok)
         ++Failures;
-}
-
-DWORD Limit(int milliseconds) {
-    static const int factor = [] {
-        const char* text = std::getenv("ZAHLORIN_DRIVER_PATIENCE");
-        const int value = text ? std::atoi(text) : 1;
-        return value >= 1 && value <= 100 ? value : 1;
-    }();
-    return static_cast<DWORD>(milliseconds) * static_cast<DWORD>(factor);
 }
 
 // Waits for the condition while handling this thread's messages, through which the hook's

@@ -18,6 +18,8 @@
 // Every failed check prints one line; the exit status is 0 when all held. Every wait is for a
 // state and ends as soon as it holds; ZAHLORIN_DRIVER_PATIENCE (a whole factor, 1 unless set)
 // stretches the limits for an emulated machine, where everything takes several times longer.
+#include "Patience.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -59,16 +61,6 @@ void Check(bool ok, const std::string& what) {
         std::printf("ok: %s\n", what.c_str());
     }
     std::fflush(stdout);
-}
-
-// A time limit of MILLISECONDS on a native machine, stretched by ZAHLORIN_DRIVER_PATIENCE.
-DWORD Limit(int milliseconds) {
-    static const int factor = [] {
-        const char* text = std::getenv("ZAHLORIN_DRIVER_PATIENCE");
-        const int value = text ? std::atoi(text) : 1;
-        return value >= 1 && value <= 100 ? value : 1;
-    }();
-    return static_cast<DWORD>(milliseconds) * static_cast<DWORD>(factor);
 }
 
 bool WaitFor(const std::function<bool()>& condition, int milliseconds) {

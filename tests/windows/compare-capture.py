@@ -16,6 +16,8 @@ import struct
 import sys
 import zlib
 
+from bmpfile import read_bmp
+
 # (name, left, top, right, bottom, largest difference, largest mean difference)
 REGIONS = [
     ("gradient, left edge", 0, 0, 10, 349, 4, 4),
@@ -23,23 +25,6 @@ REGIONS = [
     ("title banner", 93, 8, 493, 68, 24, 3),
     ("home-page banner", 45, 301, 395, 349, 24, 3),
 ]
-
-
-def read_bmp(path):
-    data = open(path, "rb").read()
-    if data[:2] != b"BM":
-        sys.exit(f"{path}: not a BMP file")
-    offset, = struct.unpack_from("<I", data, 10)
-    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
-    if bits != 24:
-        sys.exit(f"{path}: expected 24 bits per pixel")
-    stride = (width * 3 + 3) & ~3
-    rows = []
-    for y in range(abs(height)):
-        source = abs(height) - 1 - y if height > 0 else y
-        row = data[offset + source * stride:offset + source * stride + width * 3]
-        rows.append([(row[3 * x + 2], row[3 * x + 1], row[3 * x]) for x in range(width)])
-    return width, abs(height), rows
 
 
 def read_png(path):

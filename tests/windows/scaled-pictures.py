@@ -13,10 +13,11 @@ match clearly worse: otherwise the comparison could not tell the two apart.
 """
 
 import os
-import struct
 import subprocess
 import sys
 import tempfile
+
+from bmpfile import read_bmp
 
 SCALE = 2
 # (artwork, left and top of the picture's place at 96 DPI, search around it in device pixels)
@@ -26,22 +27,6 @@ GLYPHS = [
     ("glyph-bis20.bmp", 509, 212, 8),
 ]
 BANNER = ("homepage-banner.jpg", 45, 301)
-
-
-def read_bmp(data, name):
-    if data[:2] != b"BM":
-        sys.exit(f"{name}: not a BMP file")
-    offset, = struct.unpack_from("<I", data, 10)
-    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
-    if bits != 24:
-        sys.exit(f"{name}: expected 24 bits per pixel")
-    stride = (width * 3 + 3) & ~3
-    rows = []
-    for y in range(abs(height)):
-        source = abs(height) - 1 - y if height > 0 else y
-        row = data[offset + source * stride:offset + source * stride + width * 3]
-        rows.append([(row[3 * x + 2], row[3 * x + 1], row[3 * x]) for x in range(width)])
-    return rows
 
 
 def doubled(rows):
@@ -81,7 +66,7 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     capture_path, resources = sys.argv[1:]
-    capture = read_bmp(open(capture_path, "rb").read(), capture_path)
+    capture = read_bmp(capture_path)[2]
     failures = 0
 
     def check(ok, what):
@@ -92,8 +77,8 @@ def main():
     check(len(capture[0]) == 600 * SCALE and len(capture) == round(349 * SCALE),
           f"capture {len(capture[0])} x {len(capture)} at 200 %")
     for name, left, top, reach in GLYPHS:
-        large = read_bmp(open(os.path.join(resources, "2x", name), "rb").read(), name)
-        small = read_bmp(open(os.path.join(resources, name), "rb").read(), name)
+        large = read_bmp(os.path.join(resources, "2x", name))[2]
+        small = read_bmp(os.path.join(resources, name))[2]
         mean, largest, dx, dy = best_place(capture, large, left * SCALE, top * SCALE, reach,
                                            large[-1][0])
         stretched = doubled(small)
@@ -111,7 +96,7 @@ def main():
                            ("small", os.path.join(resources, name))):
             out = os.path.join(work, kind + ".bmp")
             subprocess.run(["djpeg", "-bmp", "-outfile", out, path], check=True)
-            decoded[kind] = read_bmp(open(out, "rb").read(), out)
+            decoded[kind] = read_bmp(out)[2]
     largest, mean = compare(capture, decoded["large"], left * SCALE, top * SCALE)
     _, s_mean = compare(capture, doubled(decoded["small"]), left * SCALE, top * SCALE)
     check(largest <= 24 and mean <= 3,
