@@ -24,6 +24,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 
 # The Windows programs (mingw-w64, tools/windows/build.sh): the 64-bit build's tests under Wine,
 # then the 32-bit build's under i386 Wine on QEMU's emulator (tools/windows/wine32-setup.sh).
+# A Wine program now and then ends at once without running, when it meets its prefix's Wine
+# server as that server quits: a case that fails is run once more, and fails for good only if
+# it fails again.
 tools/windows/build.sh --tests
-ctest --test-dir build/win64 --output-on-failure -j"$jobs"
-ctest --test-dir build/win32 --output-on-failure -j"$jobs"
+ctest --test-dir build/win64 --output-on-failure -j"$jobs" --repeat until-pass:2
+ctest --test-dir build/win32 --output-on-failure -j"$jobs" --repeat until-pass:2
