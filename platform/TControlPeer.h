@@ -22,6 +22,7 @@ enum class TChange {
     Color,      // TEdit, TForm
     ClientSize, // TForm
     Position,   // TForm
+    Shortcut,   // TSpeedButton
 };
 
 // The backend's side of a control: a widget or window, or what paints a graphic control.

@@ -121,3 +121,7 @@ void TSpeedButton::Paint(TCanvas& canvas) {
     }
     canvas.BlendPixels(place, glyph);
 }
+
+void TSpeedButton::SetShortcut(const std::string& key) {
+    Change(shortcut_, key, TChange::Shortcut);
+}

@@ -13,6 +13,19 @@ public:
     SpeedButtonPeer(const ChildHost& parent, TSpeedButton& button)
         : GraphicControlPeer(parent), button_(button) {}
 
+    // The shortcut clicks the button from anywhere in its window.
+    void Changed(const TControl& control, TChange what) override {
+        if (what != TChange::Shortcut) {
+            GraphicControlPeer::Changed(control, what);
+            return;
+        }
+        KeyChord chord;
+        if (Parent().Form != nullptr && ParseShortcut(button_.Shortcut(), chord)) {
+            Parent().Form->Window().AddShortcut(chord.VirtualKey, chord.Control,
+                                                [this] { button_.Click(); });
+        }
+    }
+
     bool TakesMouse() const override { return true; }
     void SetPressed(bool pressed) override { button_.SetPressed(pressed); }
     void Click() override { button_.Click(); }
@@ -21,24 +34,10 @@ private:
     TSpeedButton& button_;
 };
 
-SpeedButtonPeer& PeerOf(TSpeedButton& button) {
-    return static_cast<SpeedButtonPeer&>(button.Peer());
-}
-
 } // namespace
 
 TSpeedButton::TSpeedButton(TWinControl& parent)
     : TControl(std::make_unique<SpeedButtonPeer>(HostOf(parent), *this), &parent, false) {
     GraphicPeerOf(*this).SetOwner(*this);
     Connect();
-}
-
-void TSpeedButton::SetShortcut(const std::string& key) {
-    shortcut_ = key;
-    KeyChord chord;
-    FormPeer* form = PeerOf(*this).Parent().Form;
-    if (form == nullptr || !ParseShortcut(key, chord)) {
-        return;
-    }
-    form->Window().AddShortcut(chord.VirtualKey, chord.Control, [this] { Click(); });
 }
