@@ -53,7 +53,7 @@ if $tests; then
     fi
 fi
 emcmake cmake --no-warn-unused-cli -S . -B build/web -DZAHLORIN_BACKEND=web \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
     -DJPEG_LIBRARY="$PWD/$deps/wasm/lib/libjpeg.a" \
     -DJPEG_INCLUDE_DIR="$PWD/$deps/wasm/include" "${options[@]}" >/dev/null
