@@ -4,8 +4,8 @@
 # it (build/web/site). libjpeg-turbo is built for WebAssembly from Debian's source package,
 # once, in build/web-deps.
 # Usage: tools/web/build.sh [--tests] [--serve]
-#   --tests  the unit tests too (run under node by ctest --test-dir build/web), and the npm
-#            packages of the page's test in Chromium
+#   --tests  the tests too (run by ctest --test-dir build/web): the unit tests under node,
+#            the page in headless Chromium
 #   --serve  then serves build/web/site on http://127.0.0.1:8600/ (this machine only) until
 #            Ctrl+C
 set -euo pipefail
@@ -43,13 +43,10 @@ tools/libjpeg.sh "$toolchain" "$deps/wasm" "$deps" -DCMAKE_CROSSCOMPILING_EMULAT
 options=()
 if $tests; then
     options=(-DZAHLORIN_BUILD_TESTS=ON)
-    # The page's test drives Chromium with the packages its lock file names, installed
-    # beside it (tests/web/node_modules) without running their install scripts.
-    if [ -f tests/web/package-lock.json ]; then
-        if ! command -v npm >/dev/null 2>&1; then
-            zahlorin_install_packages npm
-        fi
-        npm ci --prefix tests/web --ignore-scripts --no-audit --no-fund --loglevel=error
+    # The page's test installs the npm packages its lock file names into the build folder
+    # (tests/web/npm-install.sh); npm comes with node, or as Debian's own package.
+    if ! command -v npm >/dev/null 2>&1; then
+        zahlorin_install_packages npm
     fi
 fi
 emcmake cmake --no-warn-unused-cli -S . -B build/web -DZAHLORIN_BACKEND=web \
