@@ -62,3 +62,6 @@ ZAHLORIN_WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 go
 ZAHLORIN_WINDOWS_PACKAGES+=(wixl msitools nsis p7zip-full zip)
 # djpeg: the tests compare the window at 200 % with the large home-page banner itself.
 ZAHLORIN_WINDOWS_PACKAGES+=(libjpeg-turbo-progs)
+# The web site's fonts and icons (app/web): fontTools with brotli cuts the Liberation fonts down
+# to woff2, rsvg-convert draws the installed app's icons.
+ZAHLORIN_WEB_PACKAGES+=(python3-fonttools python3-brotli librsvg2-bin fonts-liberation2)

@@ -116,6 +116,10 @@ var Module = {};
   });
 
   Module.onAbort = function (what) {
+    // The runtime may abort again while unwinding from the first abort.
+    if (aborted) {
+      return;
+    }
     aborted = true;
     if (Module.calledRun) {
       window.zahlorinShowError(withDetail(STOPPED, what));
