@@ -62,6 +62,13 @@ ZAHLORIN_WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 go
 ZAHLORIN_WINDOWS_PACKAGES+=(wixl msitools nsis p7zip-full zip)
 # djpeg: the tests compare the window at 200 % with the large home-page banner itself.
 ZAHLORIN_WINDOWS_PACKAGES+=(libjpeg-turbo-progs)
-# The web site's fonts and icons (app/web): fontTools with brotli cuts the Liberation fonts down
-# to woff2, rsvg-convert draws the installed app's icons.
-ZAHLORIN_WEB_PACKAGES+=(python3-fonttools python3-brotli librsvg2-bin fonts-liberation2)
+
+# What the web build (tools/web/build.sh) needs: emscripten (with Debian's node modules it
+# uses), node for the link's JavaScript passes, dpkg-dev for libjpeg-turbo's source package,
+# the page's fonts cut out of Debian's Liberation fonts by fontTools (woff2 needs brotli),
+# rsvg-convert (librsvg2-bin) for the installed page's icons, python3 for the local server.
+ZAHLORIN_WEB_PACKAGES=(emscripten cmake make nodejs dpkg-dev fonts-liberation2 python3
+    python3-fonttools python3-brotli librsvg2-bin)
+# The tests on top: Debian's GoogleTest source for the unit tests under node, Chromium for
+# the page's test, headless, driven over the DevTools protocol.
+ZAHLORIN_WEB_TEST_PACKAGES=(googletest chromium)
