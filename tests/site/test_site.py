@@ -22,8 +22,10 @@ FONTS = {
     "fonts/zahlorin-serif-bold.woff2": "Zahlorin Serif",
     "fonts/zahlorin-sans.woff2": "Zahlorin Sans",
 }
-C_STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-JS_STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"|\'((?:[^\'\\\n]|\\.)*)\'')
+# String literals, and the comments skipped over so that no quote in them counts.
+COMMENT = r"//[^\n]*|/\*.*?\*/|"
+C_STRING = re.compile(COMMENT + r'"((?:[^"\\\n]|\\.)*)"', re.S)
+JS_STRING = re.compile(COMMENT + r'"((?:[^"\\\n]|\\.)*)"|\'((?:[^\'\\\n]|\\.)*)\'', re.S)
 
 
 def site_files(site):
@@ -87,7 +89,8 @@ class Fonts(unittest.TestCase):
         page = PageParser()
         page.feed((ARGS.site / "index.html").read_text(encoding="utf-8"))
         texts = program_texts(ARGS.source) + page.text
-        texts += [m.group(0) for m in JS_STRING.finditer((ARGS.site / "page.js").read_text("utf-8"))]
+        texts += ["".join(g for g in m.groups() if g)
+                  for m in JS_STRING.finditer((ARGS.site / "page.js").read_text("utf-8"))]
         wanted = {c for t in texts for c in re.sub(r"\\.", "", t) if c.isprintable()}
         self.assertIn("ü", wanted, "the texts were not found")
         for file in FONTS:
