@@ -61,7 +61,6 @@ if $serve; then
         echo "build/web/site/index.html is missing: the site was not built" >&2
         exit 1
     fi
-    echo "Zahlorin: http://127.0.0.1:8600/ (Ctrl+C ends)"
     # Python's file server on the loopback address only, with the media types the site's
     # files need whatever the machine's mime.types says.
     exec python3 - build/web/site <<'PY'
@@ -82,7 +81,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     }
 
 handler = functools.partial(Handler, directory=sys.argv[1])
-with http.server.ThreadingHTTPServer(("127.0.0.1", 8600), handler) as server:
+try:
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 8600), handler)
+except OSError as error:
+    sys.exit(f"127.0.0.1:8600 cannot be served: {error.strerror} (is another server running?)")
+print("Zahlorin: http://127.0.0.1:8600/ (Ctrl+C ends)", flush=True)
+with server:
     try:
         server.serve_forever()
     except KeyboardInterrupt:
