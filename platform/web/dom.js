@@ -10,7 +10,7 @@ var ZW = (function () {
   var hasDom = typeof document !== 'undefined';
 
   var Kind = { Form: 0, Painted: 1, Panel: 2, Edit: 3, Button: 4, CheckBox: 5, Offscreen: 6 };
-  var Event = { Click: 1, Key: 2, Checked: 3, Pressed: 4, Shortcut: 5, Paint: 6 };
+  var Event = { Click: 1, Key: 2, Checked: 3, Pressed: 4, Shortcut: 5 };
   var Role = {
     Window: 0, Pane: 1, StaticText: 2, Notification: 3, PushButton: 4, CheckBox: 5,
     EditableText: 6, Link: 7
@@ -722,7 +722,10 @@ var ZW = (function () {
       } else if (record.kind !== Kind.CheckBox && record.kind !== Kind.Button) {
         el.setAttribute('aria-label', name);
       }
-      if (role === Role.Pane && name && record.kind === Kind.Painted) el.setAttribute('role', 'img');
+      // A picture with a name is an image; the gradient, with none, is nothing to a reader.
+      if (role === Role.Pane && record.kind === Kind.Painted) {
+        if (name) el.setAttribute('role', 'img'); else el.removeAttribute('role');
+      }
       if (role === Role.Link) el.tabIndex = 0;
       if (description) {
         descriptionElement(record, id).textContent = description;
