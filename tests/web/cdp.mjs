@@ -5,7 +5,7 @@ import { spawn } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { delimiter, join } from 'node:path';
+import { delimiter, join, resolve } from 'node:path';
 
 // The browser: $ZAHLORIN_CHROMIUM, else chromium (or chromium-browser) on PATH; null if none.
 export function findChromium() {
@@ -37,7 +37,7 @@ function loadWebSocket() {
   if (!dir) {
     throw new Error('ZAHLORIN_NODE_MODULES is not set (the folder npm ci installed ws into)');
   }
-  return createRequire(join(dir, 'package.json'))('ws');
+  return createRequire(resolve(dir, 'package.json'))('ws');
 }
 
 export class Session {
@@ -73,7 +73,15 @@ export class Session {
   async waitFor(expression, what, patienceMs = 30000) {
     const until = Date.now() + patienceMs;
     for (;;) {
-      const value = await this.evaluate(expression);
+      // A promise that never settles must not hang the wait.
+      let timer;
+      const value = await Promise.race([
+        this.evaluate(expression),
+        new Promise((resolve) => {
+          timer = setTimeout(() => resolve(undefined), Math.max(0, until - Date.now()) + 100);
+        }),
+      ]);
+      clearTimeout(timer);
       if (value) {
         return value;
       }
