@@ -12,6 +12,7 @@
 #include "platform/TTimer.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <span>
 
@@ -256,6 +257,16 @@ void TGIFImage::ClearFrames() {
 
 namespace {
 
+// One object default-initialised, its members without initialisers left as they are (not
+// zeroed); the standard library's make_unique_for_overwrite where it has one.
+template <class T> std::unique_ptr<T> MakeUniqueForOverwrite() {
+#if defined(__cpp_lib_smart_ptr_for_overwrite)
+    return std::make_unique_for_overwrite<T>();
+#else
+    return std::unique_ptr<T>(new T);
+#endif
+}
+
 // A list that gets its second entry is an animation's: room for 16 at once, instead of
 // growing by one, two, four and eight first.
 template <class T> void ReserveForAnimation(std::vector<T>& List) {
@@ -278,7 +289,7 @@ void TGIFImage::DecodeGIF() {
         RaiseGIFError(TGIFError::FileNotFound);
     const TMemoryStream& Bytes = *Data->Stream;
     try {
-        const auto Decoder = std::make_unique_for_overwrite<TGIFDecoder>();
+        const auto Decoder = MakeUniqueForOverwrite<TGIFDecoder>();
         Decoder->DecodeGIF({Bytes.Memory(), static_cast<std::size_t>(Bytes.Size())}, *this);
     } catch (const std::bad_alloc&) {
         RaiseGIFError(TGIFError::BadBitmap);

@@ -35,6 +35,8 @@ public:
     // window system restores it): the first time it focuses the active control, then OnShow;
     // an error OnShow raises is shown (Application->ShowException).
     void DoShow();
+    // Whether the window has been shown (DoShow ran).
+    bool Shown() const { return shownBefore_; }
 
     // The control that receives the focus when the window is shown.
     void SetActiveControl(TWinControl* control) { activeControl_ = control; }

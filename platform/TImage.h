@@ -27,6 +27,8 @@ public:
     TPicture& Picture() { return picture_; }
 
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+    // Whether a click does something (a picture that works as a link).
+    bool HasOnClick() const { return static_cast<bool>(onClick_); }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     bool Transparent() const { return transparent_; }

@@ -62,3 +62,13 @@ ZAHLORIN_WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 go
 ZAHLORIN_WINDOWS_PACKAGES+=(wixl msitools nsis p7zip-full zip)
 # djpeg: the tests compare the window at 200 % with the large home-page banner itself.
 ZAHLORIN_WINDOWS_PACKAGES+=(libjpeg-turbo-progs)
+
+# What the web build (tools/web/build.sh) needs: emscripten (with Debian's node modules it
+# uses), node for the link's JavaScript passes, dpkg-dev for libjpeg-turbo's source package,
+# the page's fonts cut out of Debian's Liberation fonts by fontTools (woff2 needs brotli),
+# python3 for the local server.
+ZAHLORIN_WEB_PACKAGES=(emscripten cmake make nodejs dpkg-dev fonts-liberation2 python3
+    python3-fonttools python3-brotli)
+# The tests on top: Debian's GoogleTest source for the unit tests under node, Chromium for
+# the page's test, headless, driven over the DevTools protocol.
+ZAHLORIN_WEB_TEST_PACKAGES=(googletest chromium)

@@ -3,8 +3,7 @@
 #include <QFont>
 #include <string>
 
-// The design names Windows faces. A Qt font for one of them asks for a face that Debian ships
-// (fonts-liberation2) instead, so the window looks the same on every machine.
+// A Qt font for a design face asks for its substitute (platform/FontSubstitutes.h).
 //
 // The substitute is named directly rather than through QFont's substitution table: Qt then
 // finds the face at once, and looks for fallback faces only when a character is missing

@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <psapi.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten/heap.h>
 #else
 #include <sys/resource.h>
 #endif
@@ -17,6 +19,9 @@ long PeakMiB() {
     if (!GetProcessMemoryInfo(GetCurrentProcess(), &Counters, sizeof Counters))
         throw std::runtime_error("the process's memory counters cannot be read");
     return static_cast<long>(Counters.PeakWorkingSetSize / (1024 * 1024));
+#elif defined(__EMSCRIPTEN__)
+    // WebAssembly memory grows and never shrinks: its size is the peak.
+    return static_cast<long>(emscripten_get_heap_size() / (1024 * 1024));
 #else
     rusage Usage{};
     if (getrusage(RUSAGE_SELF, &Usage) != 0)

@@ -20,6 +20,10 @@ set(refused
   "#include \"qt/ControlPeer.h\""
   "#include \"platform/win32/WinApi.h\""
   "#include \"win32/WinApi.h\""
+  "#include \"platform/web/ControlPeer.h\""
+  "#include \"web/ControlPeer.h\""
+  "#include <emscripten.h>"
+  "#include <emscripten/val.h>"
   "#include <windows.h>"
   "#  include <WinUser.h>"
   "#include <commctrl.h>"
@@ -33,6 +37,8 @@ set(allowed
   "#include \"platform/TWinControl.h\""
   "#include \"platform/WindowText.h\""
   "#include <sys/mman.h>"
+  "#include \"ui/WebAddress.h\""
+  "#include \"platform/webview.h\""
   "TPaletteHandle Palette = 0"
   "int HWNDCount = 0"
   "// the window of a form")
@@ -71,12 +77,13 @@ run_case(TREES nested refused "a subfolder's #include <QWidget>")
 # SeesNoToolkit.cpp compiles with no toolkit in reach and stops at each way one could be.
 get_filename_component(probe ${LAYERS}/../SeesNoToolkit.cpp ABSOLUTE)
 file(WRITE ${WORK}/fake-windows/windows.h "#pragma once\n")
+file(WRITE ${WORK}/fake-emscripten/emscripten.h "#pragma once\n")
 string(REPLACE "|" ";" core "${QT_CORE}")
 string(REPLACE "|" ";" widgets "${QT_WIDGETS}")
 list(TRANSFORM core PREPEND -I)
 list(TRANSFORM widgets PREPEND -I)
-set(probes "" core widgets "-I${WORK}/fake-windows" -DWIN32_LEAN_AND_MEAN -DNOMINMAX
-  -D_WIN32_WINNT=0x0501)
+set(probes "" core widgets "-I${WORK}/fake-windows" "-I${WORK}/fake-emscripten"
+  -DWIN32_LEAN_AND_MEAN -DNOMINMAX -D_WIN32_WINNT=0x0501)
 foreach(flags IN LISTS probes)
   if(flags STREQUAL "core" OR flags STREQUAL "widgets")
     set(flags ${${flags}})

@@ -1,8 +1,10 @@
-# Build checks for the layers: which folders may see a window toolkit (Qt or the Windows API).
+# Build checks for the layers: which folders may see a window toolkit (Qt, the Windows API or
+# emscripten's browser API).
 
-# What names a toolkit. An include of Qt (<QWidget>, <QtCore/...>, <qtguiglobal.h>) or of a
-# backend's internals (platform/qt/, platform/win32/, or qt/ and win32/ from inside platform/):
-set(ZAHLORIN_TOOLKIT_INCLUDE "^(Q|qt)|(^|/)(qt|win32)/")
+# What names a toolkit. An include of Qt (<QWidget>, <QtCore/...>, <qtguiglobal.h>), of
+# emscripten (<emscripten.h>, <emscripten/val.h>) or of a backend's internals (platform/qt/,
+# platform/win32/, platform/web/, or qt/, win32/ and web/ from inside platform/):
+set(ZAHLORIN_TOOLKIT_INCLUDE "^(Q|qt)|^emscripten(\\.h$|/)|(^|/)(qt|win32|web)/")
 # an include of the Windows API (<windows.h>, the headers beside it such as <winuser.h>,
 # <commctrl.h> or <shellapi.h>, in any case, since Windows' file names are case-blind):
 set(ZAHLORIN_WINDOWS_INCLUDE
@@ -103,7 +105,8 @@ endfunction()
 
 # zahlorin_check_sources_see_no_toolkit(target): adds SeesNoToolkit.cpp to target's sources,
 # so that target does not build where its code could see Qt, the Windows API (outside a
-# Windows compiler) or the Win32 backend's definitions.
+# Windows compiler), emscripten's headers (outside emscripten) or the Win32 backend's
+# definitions.
 function(zahlorin_check_sources_see_no_toolkit target)
   target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tools/cmake/SeesNoToolkit.cpp)
 endfunction()

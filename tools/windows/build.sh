@@ -20,7 +20,7 @@ for target in x86_64:win64 i686:win32; do
     cpu=${target%%:*}
     dir=build/${target##*:}
     toolchain=tools/cmake/mingw-w64-$cpu.cmake
-    tools/windows/libjpeg.sh "$toolchain" "$deps/$cpu" "$deps"
+    tools/libjpeg.sh "$toolchain" "$deps/$cpu" "$deps"
     cmake --no-warn-unused-cli -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
         -DJPEG_LIBRARY="$PWD/$deps/$cpu/lib/libjpeg.a" \

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds libjpeg-turbo for Windows, static, from Debian's own source package, and installs it
-# into PREFIX (lib/libjpeg.a and the four public headers). The source comes once into
+# Builds libjpeg-turbo for another target (Windows with mingw-w64, WebAssembly with emscripten),
+# static, from Debian's own source package, with the CMake toolchain file TOOLCHAIN_FILE and
+# any further CMAKE_ARG, and installs it into PREFIX (lib/libjpeg.a and the four public
+# headers). The source comes once into
 # WORK/source through apt-get source with a sources list of its own in WORK: apt checks the
 # Release signatures with the keyrings the machine's sources name, and the machine's own apt
 # set-up (sources, lists, cache) is left as it is. A second run finds PREFIX complete and
 # returns at once.
-# Usage: tools/windows/libjpeg.sh TOOLCHAIN_FILE PREFIX WORK
+# Usage: tools/libjpeg.sh TOOLCHAIN_FILE PREFIX WORK [CMAKE_ARG...]
 set -euo pipefail
 toolchain=$(realpath "$1")
 prefix=$(realpath -m "$2")
 work=$(realpath -m "$3")
+shift 3
 stamp=$prefix/libjpeg.stamp
 [ -f "$stamp" ] && exit 0
 
@@ -72,12 +75,12 @@ if [ -z "$source_dir" ]; then
     [ -n "$source_dir" ] || { echo "apt-get source libjpeg-turbo gave no source tree" >&2; exit 1; }
 fi
 
-# The static library alone: no SIMD (it would need nasm, and the program decodes one small
-# banner), no TurboJPEG API, no command-line tools.
+# The static library alone: no SIMD (it would need nasm or wasm SIMD, and the program decodes
+# one small banner), no TurboJPEG API, no command-line tools.
 build=$work/build-$(basename "$prefix")
 cmake -S "$source_dir" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
-    -DWITH_TURBOJPEG=OFF -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+    -DWITH_TURBOJPEG=OFF -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >/dev/null
 cmake --build "$build" --target jpeg-static -j"$(nproc)" >/dev/null
 mkdir -p "$prefix/lib" "$prefix/include"
 cp "$build/libjpeg.a" "$prefix/lib/"

@@ -1,3 +1,6 @@
+// GDI's palette and bitmap handles, emulated in a table, for the backends on systems without
+// GDI (Qt, the browser).
+
 #include "platform/Gdi.h"
 
 #include "platform/GdiBitmaps.h"
