@@ -220,6 +220,10 @@ step('the page loads and the program shows its window', async () => {
     `(() => { const l = document.getElementById('loading'); return !l || l.hidden || !l.checkVisibility(); })()`,
     'the loading line #loading hidden',
   );
+  await page.waitFor(
+    `performance.getEntriesByName('zahlorin-first-paint').length > 0`,
+    "the program's first frame painted (performance mark 'zahlorin-first-paint')",
+  );
   const form = await axOf('Form1');
   if (form.role !== 'application' || form.name !== title) {
     throw new Error(`#Form1 is ${form.role} "${form.name}", expected application "${title}"`);
