@@ -149,9 +149,11 @@ var ZW = (function () {
 
   function invalidate(id) {
     var record = records[id];
-    if (!record || !record.canvas || record.dirty) return;
-    record.dirty = true;
-    dirty.push(id);
+    if (!record || !record.canvas) return;
+    if (!record.dirty) {
+      record.dirty = true;
+      dirty.push(id);
+    }
     if (!frameAsked && hasDom && form && records[form].shown) {
       frameAsked = true;
       requestAnimationFrame(paintDirty);
@@ -481,6 +483,8 @@ var ZW = (function () {
       } else if (kind === Kind.Button) {
         el = make('button', 'button');
         el.type = 'button';
+        record.caption = make('span', 'caption');
+        el.appendChild(record.caption);
       } else if (kind === Kind.CheckBox) {
         el = make('label', 'checkbox');
         record.input = make('input');
@@ -583,7 +587,6 @@ var ZW = (function () {
       if (record.caption && record.caption.style) {
         // A narrower face stretched as on the desktop, so the caption keeps its width.
         record.caption.style.display = 'inline-block';
-        record.caption.style.transformOrigin = '0 50%';
         record.caption.style.transform = stretch !== 100 ? 'scaleX(' + stretch / 100 + ')' : '';
       }
     },
