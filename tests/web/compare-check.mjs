@@ -172,7 +172,7 @@ const faults = [
     what: 'a wrong gradient colour (green and blue swapped)',
     region: 'gradient',
     apply(image) {
-      for (const region of stageRegions.filter((r) => r.kind === 'plain')) {
+      for (const region of stageRegions.filter((r) => r.name.startsWith('gradient'))) {
         const [rx, ry, rw, rh] = region.rect;
         for (let y = ry; y < ry + rh; y++) {
           for (let x = rx; x < rx + rw; x++) {

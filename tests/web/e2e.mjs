@@ -201,6 +201,16 @@ async function answer(digits, rightAfter, wrongAfter) {
   }, `after answering ${digits}: expected the counters at ${rightAfter} right, ${wrongAfter} wrong and an empty box`);
 }
 
+// The message panel, a live region, reads the message and then the question asked now (the
+// same numbers as the answer box's description).
+async function panelSays(message, asked) {
+  const numbers = asked.text.match(/\d+/g).join(' ');
+  await until(async () => {
+    const text = await panelText();
+    return (text.startsWith(message) && (text.slice(message.length).match(/\d+/g) || []).join(' ') === numbers) || `it says "${text}"`;
+  }, `Panel1 says "${message}" and then the question "${asked.text}"`);
+}
+
 // ---- the steps -------------------------------------------------------------------------------
 
 const steps = [];
@@ -233,6 +243,10 @@ step('the page loads and the program shows its window', async () => {
     throw new Error(`document.title is "${docTitle}", expected "${title}"`);
   }
   await until(async () => (await focusedId()) === 'Edit1' || `focus on ${await focusedId()}`, 'the answer box has the focus at start');
+  const place = await placeOf('Edit1');
+  if (place.join() !== '305,77,152,117') {
+    throw new Error(`the answer box starts at ${place.join(', ')}, expected its design place 305, 77, 152, 117`);
+  }
 });
 
 let screenshot = null;
@@ -299,21 +313,14 @@ step('a right answer: the message, the next question in the live region, the rig
   if (panel.role !== 'status' || (live && live !== 'polite')) {
     throw new Error(`Panel1 is ${panel.role} with aria-live ${live}, expected a polite status`);
   }
-  const text = await panelText();
   current = await question(false);
-  const numbers = current.text.match(/\d+/g).join(' ');
-  if (!text.startsWith('Das ist richtig!!') || (text.match(/\d+/g) || []).join(' ') !== numbers) {
-    throw new Error(`Panel1 says "${text}", expected "Das ist richtig!!" and then the question "${current.text}"`);
-  }
+  await panelSays('Das ist richtig!!', current);
 });
 
 step('a wrong answer: the message, the wrong counter, one right taken back', async () => {
   await answer(String(Number(current.answer) + 1), 0, 1);
-  const text = await panelText();
-  if (!text.startsWith('Das ist falsch!!')) {
-    throw new Error(`Panel1 says "${text}", expected "Das ist falsch!!" first`);
-  }
   current = await question(false);
+  await panelSays('Das ist falsch!!', current);
 });
 
 step('the covered product is out of the accessibility tree until Show answer', async () => {
@@ -402,10 +409,7 @@ step('fifty right answers switch to reverse questions: the product shown, the fi
     current = await question(false);
     await answer(current.answer, right, 0);
   }
-  const text = await panelText();
-  if (!text.startsWith('Gut! Versuchen Sie es jetzt mal umgekehrt.')) {
-    throw new Error(`after 50 right answers Panel1 says "${text}", expected "Gut! Versuchen Sie es jetzt mal umgekehrt."`);
-  }
+  await panelSays('Gut! Versuchen Sie es jetzt mal umgekehrt.', await question(true));
   const place = await placeOf('Edit1');
   if (place.join() !== '7,77,105,117') {
     throw new Error(`in reverse questions the answer box is at ${place.join(', ')}, expected 7, 77, 105, 117 (over Label1)`);
@@ -420,10 +424,7 @@ step('fifty right answers switch to reverse questions: the product shown, the fi
     throw new Error(`the first factor Label1 under the answer box is exposed: ${JSON.stringify(factor)}`);
   }
   await answer(current.answer, 51, 0);
-  const after = await panelText();
-  if (!after.startsWith('Das ist richtig!!')) {
-    throw new Error(`the reverse answer ${current.answer} to "${current.text}" gave "${after}", expected "Das ist richtig!!"`);
-  }
+  await panelSays('Das ist richtig!!', await question(true));
 });
 
 step('Quit (Alt+K) shows the end screen with the focus on its button', async () => {
@@ -470,6 +471,15 @@ try {
   for (const { name, run } of steps) {
     try {
       await run();
+      // Nothing inside the stage may scroll: a scrolled form moves every control.
+      const scrolled = await js(() =>
+        [...document.querySelectorAll('#desk, #desk *')]
+          .filter((e) => e.scrollTop || e.scrollLeft)
+          .map((e) => `#${e.id || e.className} by ${e.scrollLeft}, ${e.scrollTop} px`),
+      );
+      if (scrolled.length) {
+        throw new Error(`the stage has scrolled: ${scrolled.join('; ')}`);
+      }
       const error = await shown('#error');
       if (error) {
         throw new Error(`the page shows its error dialog: "${await js(() => document.getElementById('error-text').textContent)}"`);

@@ -207,7 +207,10 @@ export const stageRegions = [
   { name: 'home-page banner Image1', rect: [45, 301, 350, 48], kind: 'picture' },
   { name: 'picture buttons in Panel3', rect: [15, 205, 566, 50], kind: 'picture' },
   { name: 'message panel Panel1', rect: [13, 263, 421, 32], kind: 'picture' },
-  { name: 'answer box frame', rect: [305, 77, 152, 117], kind: 'picture', masks: [[310, 82, 142, 107]] },
+  // The frame without the inside, where the focused box's caret blinks and the reference has
+  // an answer typed; the green inside is checked where no answer reaches before one is typed.
+  { name: 'answer box frame', rect: [305, 77, 152, 117], kind: 'picture', masks: [[307, 79, 148, 113]] },
+  { name: 'answer box inside', rect: [412, 82, 40, 105], kind: 'plain' },
   { name: 'counter panel Panel2, bevel', rect: [443, 276, 139, 65], kind: 'picture', masks: [[447, 280, 131, 57]] },
   { name: 'counter panel Panel2, texts', rect: [447, 280, 131, 57], kind: 'text' },
   { name: 'limit line Label9, Label10', rect: [451, 257, 120, 16], kind: 'text' },
