@@ -1,6 +1,7 @@
 // Benchmarks of the browser build, in headless Chromium over the DevTools protocol:
 //   size   every file the page loads, gzip-compressed at level 9 as a server would send it
-//          (goal: at most 300 kB), and what the service worker fetches on top for its copy;
+//          (a file gzip does not shrink, such as a font, as it is; goal: at most 300 kB), and
+//          what the service worker fetches on top for its copy;
 //   paint  the first question painted, from the local server with a cold cache, against a
 //          static page with the same texts and fonts from the same server, in turns (goal: the
 //          median ratio at most 1.5).
@@ -120,8 +121,8 @@ async function transferSize(browser) {
       }
     }
     const pagePaths = [...new Set(loaded.values())].filter((p) => sent.has(p)).sort();
-    console.log('Files the page loads (body gzip -9; the server sends them so):');
-    console.log('| file | bytes | gzip -9 |');
+    console.log('Files the page loads (bytes of the file, and as sent: gzip -9 where that is smaller):');
+    console.log('| file | bytes | sent |');
     console.log('| --- | ---: | ---: |');
     let raw = 0;
     let gzip = 0;
@@ -136,7 +137,7 @@ async function transferSize(browser) {
     const extraBytes = extra.reduce((sum, p) => sum + sent.get(p).gzip, 0);
     const fetches = server.log.filter((e) => e.status === 200).length;
     console.log(
-      `page: ${pagePaths.length} files, ${kB(gzip)} kB gzip-compressed (${kB(raw)} kB plain); ` +
+      `page: ${pagePaths.length} files, ${kB(gzip)} kB sent gzip-compressed (${kB(raw)} kB plain); ` +
         `goal at most 300 kB: ${gzip <= 300000 ? 'met' : 'NOT met'}`,
     );
     console.log(
