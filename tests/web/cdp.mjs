@@ -125,6 +125,8 @@ export class Browser {
       '--disable-extensions',
       '--mute-audio',
       `--user-data-dir=${profile}`,
+      // No host but this machine is ever looked up: nothing leaves it, not even a new tab.
+      '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
       '--remote-debugging-port=0',
       ...extraArgs,
     ];

@@ -37,6 +37,10 @@ page.on('Runtime.consoleAPICalled', ({ type, args }) => {
   }
 });
 
+// Every request the page makes, to check that nothing comes from another origin.
+const requested = [];
+page.on('Network.requestWillBeSent', ({ request }) => requested.push(request.url));
+
 // ---- reading the page ------------------------------------------------------------------------
 
 const js = (fn, ...args) => page.evaluate(`(${fn})(${args.map((a) => JSON.stringify(a)).join(',')})`);
@@ -220,6 +224,7 @@ step('the page loads and the program shows its window', async () => {
   await page.send('Emulation.setDeviceMetricsOverride', { width: 600, height: 349, deviceScaleFactor: 1, mobile: false });
   await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
   await page.send('DOM.enable');
+  await page.send('Network.enable');
   await page.send('Accessibility.enable');
   await navigate(page, server.url);
   await page.waitFor(
@@ -427,6 +432,36 @@ step('fifty right answers switch to reverse questions: the product shown, the fi
   await panelSays('Das ist richtig!!', await question(true));
 });
 
+step('the banner opens the home page in a new tab without access to this one', async () => {
+  const link = await axOf('Image1');
+  if (link.role !== 'link' || !link.name) {
+    throw new Error(`Image1 is ${link.role} "${link.name}", expected a named link`);
+  }
+  await browser.send('Target.setDiscoverTargets', { discover: true });
+  const opened = new Promise((resolve) => {
+    const seen = ({ targetInfo: t }) => {
+      if (t.type === 'page' && t.targetId !== page.targetId && /^https?:/.test(t.url)) {
+        browser.unlisten(undefined, 'Target.targetCreated', seen);
+        browser.unlisten(undefined, 'Target.targetInfoChanged', seen);
+        resolve(t);
+      }
+    };
+    browser.listen(undefined, 'Target.targetCreated', seen);
+    browser.listen(undefined, 'Target.targetInfoChanged', seen);
+  });
+  await click('Image1');
+  const tab = await Promise.race([opened, new Promise((resolve) => setTimeout(() => resolve(null), 10000))]);
+  await browser.send('Target.setDiscoverTargets', { discover: false });
+  if (!tab) {
+    throw new Error('a click on Image1 opened no tab with an http or https address');
+  }
+  await browser.send('Target.closeTarget', { targetId: tab.targetId });
+  if (tab.canAccessOpener) {
+    throw new Error(`the home page ${tab.url} opened with access to the program's page (no noopener)`);
+  }
+  await click('Edit1');
+});
+
 step('Quit (Alt+K) shows the end screen with the focus on its button', async () => {
   await press('k', { alt: true });
   await until(async () => (await shown('#end')) || 'hidden', '#end is shown after Alt+K');
@@ -462,6 +497,13 @@ step('with the server no longer answering, a reload still starts the program', a
     throw new Error('offline: the page is not controlled by the service worker');
   }
   console.log(`# offline reload: ${server.refused - refusedBefore} connection(s) dropped by the server`);
+});
+
+step('nothing was fetched from another origin', async () => {
+  const foreign = requested.filter((url) => !url.startsWith(server.url) && !/^(data|blob):/.test(url));
+  if (foreign.length) {
+    throw new Error(`the page requested ${foreign.join(', ')}`);
+  }
 });
 
 // ---- run -------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 // A static server for a built site folder on 127.0.0.1, on a free port. It can stop answering
-// (every connection is dropped, as on a lost network) and, for the benchmarks, send every file
+// (every connection is dropped, as on a lost network) and, for the benchmarks, send the files
 // gzip-compressed at level 9 and serve extra pages held in memory.
 import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -50,8 +50,13 @@ export async function serve(root, { gzip = false, extra = {} } = {}) {
       const headers = { 'Content-Type': type, 'Cache-Control': 'no-store' };
       let payload = body;
       if (gzip && status === 200 && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-        payload = gzipSync(body, { level: 9 });
-        headers['Content-Encoding'] = 'gzip';
+        // As a server configured for it would: files that are compressed already (fonts,
+        // pictures) go as they are when gzip does not make them smaller.
+        const packed = gzipSync(body, { level: 9 });
+        if (packed.length < body.length) {
+          payload = packed;
+          headers['Content-Encoding'] = 'gzip';
+        }
       }
       headers['Content-Length'] = payload.length;
       response.writeHead(status, headers);
