@@ -66,9 +66,9 @@ ZAHLORIN_WINDOWS_PACKAGES+=(libjpeg-turbo-progs)
 # What the web build (tools/web/build.sh) needs: emscripten (with Debian's node modules it
 # uses), node for the link's JavaScript passes, dpkg-dev for libjpeg-turbo's source package,
 # the page's fonts cut out of Debian's Liberation fonts by fontTools (woff2 needs brotli),
-# python3 for the local server.
+# rsvg-convert (librsvg2-bin) for the installed page's icons, python3 for the local server.
 ZAHLORIN_WEB_PACKAGES=(emscripten cmake make nodejs dpkg-dev fonts-liberation2 python3
-    python3-fonttools python3-brotli)
+    python3-fonttools python3-brotli librsvg2-bin)
 # The tests on top: Debian's GoogleTest source for the unit tests under node, Chromium for
 # the page's test, headless, driven over the DevTools protocol.
 ZAHLORIN_WEB_TEST_PACKAGES=(googletest chromium)

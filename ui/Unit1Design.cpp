@@ -56,6 +56,7 @@ constexpr int PictureButtonHeight = 36;
 } // namespace
 
 void TForm1::CreateControls() {
+    SetName("Form1");
     SetCaption("Zahlorin v 1.0 Beta");
     SetClientSize(600, 349);
     SetPosition(poScreenCenter);

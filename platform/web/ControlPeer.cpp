@@ -63,9 +63,8 @@ void ShowError(const std::exception& error) {
 } // namespace
 
 ElementPeer::ElementPeer(TElementKind kind, const TWinControl* parent)
-    : kind_(kind),
-      element_(zw_create(static_cast<int>(kind), parent ? ElementOf(*parent) : 0,
-                         reinterpret_cast<std::uintptr_t>(this))) {}
+    : kind_(kind), element_(zw_create(static_cast<int>(kind), parent ? ElementOf(*parent) : 0,
+                                      reinterpret_cast<std::uintptr_t>(this))) {}
 
 ElementPeer::~ElementPeer() {
     zw_destroy(element_);
@@ -157,8 +156,8 @@ void ElementPeer::Paint(int canvas, double ratio) {
     if (control_ == nullptr) {
         return;
     }
-    TCanvas on(std::make_unique<WebCanvasPeer>(
-        canvas, ratio, TRect{0, 0, control_->Width(), control_->Height()}));
+    TCanvas on(std::make_unique<WebCanvasPeer>(canvas, ratio,
+                                               TRect{0, 0, control_->Width(), control_->Height()}));
     control_->Paint(on);
 }
 

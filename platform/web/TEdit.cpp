@@ -55,8 +55,7 @@ public:
 TEdit::TEdit(TWinControl& parent) : TWinControl(std::make_unique<EditPeer>(parent), &parent) {}
 
 // What the key filter keeps of pasted or dropped text; the page reads it before the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* zahlorin_filter(std::uintptr_t peer,
-                                                            const char* text) {
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zahlorin_filter(std::uintptr_t peer, const char* text) {
     static std::string kept;
     try {
         kept = reinterpret_cast<EditPeer*>(peer)->Filtered(text);

@@ -554,6 +554,9 @@ var ZW = (function () {
 
     setVisible: function (id, visible) {
       var record = records[id];
+      // A hidden control keeps no focus: it is on the page itself at once, not only after
+      // the browser's next look at its layout.
+      if (!visible && activeElement() === focusable(record)) focusable(record).blur();
       record.hidden = !visible;
       record.el.hidden = !visible;
       if (record.el.style) record.el.style.display = visible ? '' : 'none';
