@@ -165,10 +165,19 @@ async function firstPaint(browser) {
       try {
         await navigate(page, new URL(path, server.url).href);
         await page.waitFor(ready, `${path}: ${ready}`);
-        return await page.waitFor(
+        const time = await page.waitFor(
           `performance.getEntriesByName('${mark}')[0]?.startTime`,
           `${path} sets the performance mark '${mark}'`,
         );
+        // Where the time went: when the page's scripts and the wasm file had arrived, and
+        // when its HTML was parsed.
+        const parts = await page.evaluate(`(() => {
+          const end = (suffix) => Math.max(0, ...performance.getEntriesByType('resource')
+            .filter((e) => e.name.endsWith(suffix)).map((e) => e.responseEnd));
+          const nav = performance.getEntriesByType('navigation')[0];
+          return { parsed: nav.domContentLoadedEventEnd, fonts: end('.woff2'), wasm: end('.wasm'), js: end('zahlorin.js') };
+        })()`);
+        return { time, ...parts };
       } finally {
         await page.dispose();
       }
@@ -188,10 +197,21 @@ async function firstPaint(browser) {
       }
     }
     const ms = (v) => v.toFixed(1);
-    const [s, p] = [median(times.static), median(times.program)];
+    const series = (kind, key = 'time') => times[kind].map((t) => t[key]);
+    const parts = (kind) =>
+      ['parsed', 'fonts', 'js', 'wasm']
+        .filter((key) => median(series(kind, key)) > 0)
+        .map((key) => `${key} ${ms(median(series(kind, key)))}`)
+        .join(', ');
+    const [s, p] = [median(series('static')), median(series('program'))];
     console.log(`first paint, ${rounds} turns each, cold cache, ms after navigation start:`);
-    console.log(`  static page: median ${ms(s)} (min ${ms(Math.min(...times.static))}, max ${ms(Math.max(...times.static))})`);
-    console.log(`  program:     median ${ms(p)} (min ${ms(Math.min(...times.program))}, max ${ms(Math.max(...times.program))})`);
+    for (const [kind, label] of [['static', 'static page'], ['program', 'program    ']]) {
+      const all = series(kind);
+      console.log(
+        `  ${label}: median ${ms(median(all))} (min ${ms(Math.min(...all))}, max ${ms(Math.max(...all))}); ` +
+          `medians of: ${parts(kind)}`,
+      );
+    }
     console.log(`  ratio program / static: ${(p / s).toFixed(2)}; goal at most 1.5: ${p / s <= 1.5 ? 'met' : 'NOT met'}`);
     return p / s <= 1.5;
   } finally {
