@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 site=$1
 node_dir=$2
 chromium=${ZAHLORIN_CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
-if [ -z "$chromium" ]; then
+if [ -z "$chromium" ] || [ ! -x "$chromium" ]; then
     echo "SKIP: chromium not found (apt-get install chromium, or set ZAHLORIN_CHROMIUM)"
     exit 77
 fi
