@@ -30,3 +30,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 tools/windows/build.sh --tests
 ctest --test-dir build/win64 --output-on-failure -j"$jobs" --repeat until-pass:2
 ctest --test-dir build/win32 --output-on-failure -j"$jobs" --repeat until-pass:2
+
+# The browser build (tools/web/build.sh): its tests compiled to WebAssembly run under node, the
+# page in headless Chromium.
+tools/web/build.sh --tests
+ctest --test-dir build/web --output-on-failure -j"$jobs"

@@ -70,5 +70,6 @@ ZAHLORIN_WINDOWS_PACKAGES+=(libjpeg-turbo-progs)
 ZAHLORIN_WEB_PACKAGES=(emscripten cmake make nodejs dpkg-dev fonts-liberation2 python3
     python3-fonttools python3-brotli librsvg2-bin)
 # The tests on top: Debian's GoogleTest source for the unit tests under node, Chromium for
-# the page's test, headless, driven over the DevTools protocol.
-ZAHLORIN_WEB_TEST_PACKAGES=(googletest chromium)
+# the page's test, headless, driven over the DevTools protocol, and shellcheck for the
+# scripts' test.
+ZAHLORIN_WEB_TEST_PACKAGES=(googletest chromium shellcheck)

@@ -4,8 +4,8 @@
 # it (build/web/site). libjpeg-turbo is built for WebAssembly from Debian's source package,
 # once, in build/web-deps.
 # Usage: tools/web/build.sh [--tests] [--serve]
-#   --tests  the unit tests too (run under node by ctest --test-dir build/web), and the npm
-#            packages of the page's test in Chromium
+#   --tests  the tests too (run by ctest --test-dir build/web): the unit tests under node,
+#            the page in headless Chromium
 #   --serve  then serves build/web/site on http://127.0.0.1:8600/ (this machine only) until
 #            Ctrl+C
 set -euo pipefail
@@ -43,17 +43,14 @@ tools/libjpeg.sh "$toolchain" "$deps/wasm" "$deps" -DCMAKE_CROSSCOMPILING_EMULAT
 options=()
 if $tests; then
     options=(-DZAHLORIN_BUILD_TESTS=ON)
-    # The page's test drives Chromium with the packages its lock file names, installed
-    # beside it (tests/web/node_modules) without running their install scripts.
-    if [ -f tests/web/package-lock.json ]; then
-        if ! command -v npm >/dev/null 2>&1; then
-            zahlorin_install_packages npm
-        fi
-        npm ci --prefix tests/web --ignore-scripts --no-audit --no-fund --loglevel=error
+    # The page's test installs the npm packages its lock file names into the build folder
+    # (tests/web/npm-install.sh); npm comes with node, or as Debian's own package.
+    if ! command -v npm >/dev/null 2>&1; then
+        zahlorin_install_packages npm
     fi
 fi
 emcmake cmake --no-warn-unused-cli -S . -B build/web -DZAHLORIN_BACKEND=web \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
     -DJPEG_LIBRARY="$PWD/$deps/wasm/lib/libjpeg.a" \
     -DJPEG_INCLUDE_DIR="$PWD/$deps/wasm/include" "${options[@]}" >/dev/null
@@ -64,7 +61,6 @@ if $serve; then
         echo "build/web/site/index.html is missing: the site was not built" >&2
         exit 1
     fi
-    echo "Zahlorin: http://127.0.0.1:8600/ (Ctrl+C ends)"
     # Python's file server on the loopback address only, with the media types the site's
     # files need whatever the machine's mime.types says.
     exec python3 - build/web/site <<'PY'
@@ -85,7 +81,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     }
 
 handler = functools.partial(Handler, directory=sys.argv[1])
-with http.server.ThreadingHTTPServer(("127.0.0.1", 8600), handler) as server:
+try:
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 8600), handler)
+except OSError as error:
+    sys.exit(f"127.0.0.1:8600 cannot be served: {error.strerror} (is another server running?)")
+print("Zahlorin: http://127.0.0.1:8600/ (Ctrl+C ends)", flush=True)
+with server:
     try:
         server.serve_forever()
     except KeyboardInterrupt:
