@@ -72,7 +72,9 @@ struct Decoder {
     std::unique_ptr<TPixels> image;
 };
 
-bool AllocateImage(Decoder* decoder) {
+// Never folded into RunDecoder: a frame that calls setjmp has no room for a catch (WebAssembly's
+// exceptions beside emscripten's setjmp allow none).
+[[gnu::noinline]] bool AllocateImage(Decoder* decoder) {
     try {
         decoder->image = std::make_unique<TPixels>(static_cast<int>(decoder->info.output_width),
                                                    static_cast<int>(decoder->info.output_height),

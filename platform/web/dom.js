@@ -184,8 +184,9 @@ var ZW = (function () {
     var width = Math.max(0, Math.round(record.width * ratio));
     var height = Math.max(0, Math.round(record.height * ratio));
     if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
+      canvas.width = width; // which resets the context, its font too
       canvas.height = height;
+      if (record.ctx) record.ctx.zahlorinFont = null;
     }
     if (!record.ctx) record.ctx = canvas.getContext('2d');
     if (!record.ctx || !width || !height) return;
@@ -197,6 +198,7 @@ var ZW = (function () {
       record.ctx.restore();
       record.saves--;
     }
+    record.ctx.zahlorinFont = null; // restore may have put back an older one
   }
 
   function repaintAll() {
@@ -219,18 +221,37 @@ var ZW = (function () {
     return measuring;
   }
 
-  // A line's advance and the font's line height; without a document a rough guess.
+  // A line's advance, the font's line height and its ascent; without a document a rough
+  // guess. The same few texts are measured over and over (every paint of a label), so each
+  // answer is kept.
+  var measured = new Map();
   function measure(text, font, stretch) {
+    var key = font + '\n' + stretch + '\n' + text;
+    var known = measured.get(key);
+    if (known) return known;
     var ctx = measureContext();
+    var result;
     if (!ctx) {
       var size = parseFloat(/(\d+(\.\d+)?)px/.exec(font)[1]);
-      return [Math.ceil(text.length * size * 0.55 * stretch / 100), Math.ceil(size * 1.15)];
+      result = [Math.ceil(text.length * size * 0.55 * stretch / 100), Math.ceil(size * 1.15), size];
+    } else {
+      setFont(ctx, font);
+      var metrics = ctx.measureText(text);
+      result = [metrics.width * stretch / 100,
+        metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent,
+        metrics.fontBoundingBoxAscent];
     }
-    ctx.font = font;
-    var metrics = ctx.measureText(text);
-    return [metrics.width * stretch / 100,
-      metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent,
-      metrics.fontBoundingBoxAscent];
+    if (measured.size > 1000) measured.clear();
+    measured.set(key, result);
+    return result;
+  }
+
+  // Setting a context's font parses it anew, even to the font it has.
+  function setFont(ctx, font) {
+    if (ctx.zahlorinFont !== font) {
+      ctx.font = font;
+      ctx.zahlorinFont = font;
+    }
   }
 
   // --- Stage -----------------------------------------------------------------------------
@@ -682,6 +703,7 @@ var ZW = (function () {
         window.addEventListener('keydown', onShortcut, true);
         layout();
         repaintAll();
+        paintDirty(); // the first frame at once, not one frame later
       }
     },
 
@@ -795,7 +817,7 @@ var ZW = (function () {
       if (align === 2) left = x + (width - metrics[0]) / 2;
       else if (align === 1) left = x + width - metrics[0];
       var top = middle ? y + (height - metrics[1]) / 2 : y;
-      ctx.font = font;
+      setFont(ctx, font);
       ctx.fillStyle = cssColor(rgb);
       ctx.textBaseline = 'alphabetic';
       ctx.save();

@@ -240,8 +240,10 @@ step('the page loads and the program shows its window', async () => {
     "the program's first frame painted (performance mark 'zahlorin-first-paint')",
   );
   const form = await axOf('Form1');
-  if (form.role !== 'application' || form.name !== title) {
-    throw new Error(`#Form1 is ${form.role} "${form.name}", expected application "${title}"`);
+  // A landmark named by the window's caption, in which a screen reader can still read the
+  // labels and counters as text.
+  if (form.role !== 'region' || form.name !== title) {
+    throw new Error(`#Form1 is ${form.role} "${form.name}", expected region "${title}"`);
   }
   const docTitle = await js(() => document.title);
   if (docTitle !== title) {

@@ -4,6 +4,7 @@
 import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, resolve, sep } from 'node:path';
+import { createHash } from 'node:crypto';
 import { gzipSync } from 'node:zlib';
 
 const types = {
@@ -38,6 +39,15 @@ export function fileFor(root, urlPath) {
   return file === base || file.startsWith(base + sep) ? file : null;
 }
 
+const packedCopies = new Map();
+function packedCopy(body) {
+  const key = createHash('sha1').update(body).digest('hex');
+  if (!packedCopies.has(key)) {
+    packedCopies.set(key, gzipSync(body, { level: 9 }));
+  }
+  return packedCopies.get(key);
+}
+
 export async function serve(root, { gzip = false, extra = {} } = {}) {
   const log = [];
   const sockets = new Set();
@@ -52,7 +62,8 @@ export async function serve(root, { gzip = false, extra = {} } = {}) {
       if (gzip && status === 200 && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         // As a server configured for it would: files that are compressed already (fonts,
         // pictures) go as they are when gzip does not make them smaller.
-        const packed = gzipSync(body, { level: 9 });
+        // Each file is compressed once, as a server that keeps its compressed copies does.
+        const packed = packedCopy(body);
         if (packed.length < body.length) {
           payload = packed;
           headers['Content-Encoding'] = 'gzip';
