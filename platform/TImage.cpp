@@ -2,6 +2,7 @@
 
 #include "platform/HandlerGuard.h"
 #include "platform/TCanvas.h"
+#include "platform/TGraphic.h"
 
 void TImage::Connect() {
     picture_.OnChange = [this](TPicture*) { PictureChanged(); };
@@ -108,4 +109,32 @@ void TImage::LargePictureFailed(const Exception& Error) {
 
 void TImage::LargePictureUnusable() {
     large_.Fail();
+}
+
+bool TImage::DrawLargePicture(
+    const std::function<std::unique_ptr<TCanvasPeer>(int Width, int Height)>& PeerFor) {
+    TPicture* large = LargePictureToDraw();
+    if (large == nullptr) {
+        return false;
+    }
+    TGraphic* graphic = large->Graphic();
+    const int width = large->Width();
+    const int height = large->Height();
+    std::unique_ptr<TCanvasPeer> peer;
+    if (graphic != nullptr && width > 0 && height > 0 && picture_.Width() > 0 &&
+        picture_.Height() > 0) {
+        peer = PeerFor(width, height);
+    }
+    if (!peer) {
+        LargePictureUnusable();
+        return false;
+    }
+    TCanvas canvas(std::move(peer));
+    try {
+        canvas.StretchDraw(TRect{0, 0, width, height}, graphic);
+    } catch (const Exception& error) {
+        LargePictureFailed(error);
+        return false;
+    }
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class TCanvas;
+class TCanvasPeer;
 class TWinControl;
 
 // A picture painted on its parent, drawn at its own size at the top left of the control.
@@ -61,6 +62,13 @@ public:
     // The large picture can draw nothing (no size, or no memory for it): the picture is
     // drawn from now on, as after a failure, but nothing is reported.
     void LargePictureUnusable();
+    // Draws the large picture through its class's Draw at its own size, on a canvas over the
+    // peer that PeerFor makes for that size (the backend maps its units, the large picture's
+    // pixels, onto the device pixels of the picture's place). False, and the picture is to be
+    // drawn, when there is no large picture to draw, it or the picture has no size, PeerFor
+    // makes none (no memory for it), or drawing failed (reported once, as above).
+    bool DrawLargePicture(
+        const std::function<std::unique_ptr<TCanvasPeer>(int Width, int Height)>& PeerFor);
 
 private:
     void PictureChanged();

@@ -1,11 +1,13 @@
 #include "platform/qt/ImageWidget.h"
 
-#include "platform/Exception.h"
 #include "platform/TImage.h"
 #include "platform/qt/CanvasPeer.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <optional>
 
 void ImageWidget::Redraw(bool largeChanged) {
     if (largeChanged) {
@@ -33,31 +35,25 @@ bool ImageWidget::PaintLargePicture(QPainter& painter) {
     const qreal ratio = devicePixelRatioF();
     if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio) {
         scaled_ = QImage();
-        TPicture* large = owner_.LargePictureToDraw();
-        if (!large) {
+        QImage full;
+        std::optional<QPainter> onFull;
+        const bool drawn =
+            owner_.DrawLargePicture([&](int width, int height) -> std::unique_ptr<TCanvasPeer> {
+                full = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+                if (full.isNull()) { // out of memory: the picture itself will do
+                    return nullptr;
+                }
+                full.fill(Qt::transparent);
+                onFull.emplace(&full);
+                return std::make_unique<QtCanvasPeer>(&*onFull, QApplication::palette(),
+                                                      full.rect(), 1);
+            });
+        onFull.reset();
+        if (!drawn) {
             return false;
         }
-        TGraphic* graphic = large->Graphic();
         const QSize device(qRound(owner_.Picture().Width() * ratio),
                            qRound(owner_.Picture().Height() * ratio));
-        if (!graphic || large->Width() <= 0 || large->Height() <= 0 || device.isEmpty()) {
-            owner_.LargePictureUnusable();
-            return false;
-        }
-        QImage full(large->Width(), large->Height(), QImage::Format_ARGB32_Premultiplied);
-        if (full.isNull()) { // out of memory: the picture itself will do
-            owner_.LargePictureUnusable();
-            return false;
-        }
-        full.fill(Qt::transparent);
-        try {
-            QPainter onFull(&full);
-            TCanvas canvas = CanvasOn(onFull);
-            canvas.StretchDraw(TRect{0, 0, large->Width(), large->Height()}, graphic);
-        } catch (const Exception& error) {
-            owner_.LargePictureFailed(error);
-            return false;
-        }
         QImage scaled = full.size() == device
                             ? std::move(full)
                             : full.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,9 +1,5 @@
 #include "platform/TImage.h"
 
-#include "platform/Exception.h"
-#include "platform/TCanvas.h"
-#include "platform/TGraphic.h"
-#include "platform/TPicture.h"
 #include "platform/TWinControl.h"
 #include "platform/web/CanvasPeer.h"
 #include "platform/web/ControlPeer.h"
@@ -36,26 +32,11 @@ public:
 private:
     bool PaintLarge(int canvas, double ratio) {
         auto& image = static_cast<TImage&>(*Control());
-        TPicture* large = image.LargePictureToDraw();
-        if (large == nullptr) {
-            return false;
-        }
-        TGraphic* graphic = large->Graphic();
         const int width = image.Picture().Width();
-        if (graphic == nullptr || large->Width() <= 0 || large->Height() <= 0 || width <= 0) {
-            image.LargePictureUnusable();
-            return false;
-        }
-        const double scale = ratio * width / large->Width();
-        TCanvas on(std::make_unique<WebCanvasPeer>(canvas, scale,
-                                                   TRect{0, 0, large->Width(), large->Height()}));
-        try {
-            on.StretchDraw(TRect{0, 0, large->Width(), large->Height()}, graphic);
-        } catch (const Exception& error) {
-            image.LargePictureFailed(error);
-            return false;
-        }
-        return true;
+        return image.DrawLargePicture([&](int largeWidth, int largeHeight) {
+            return std::make_unique<WebCanvasPeer>(canvas, ratio * width / largeWidth,
+                                                   TRect{0, 0, largeWidth, largeHeight});
+        });
     }
 };
 

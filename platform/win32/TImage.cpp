@@ -34,25 +34,10 @@ private:
     // pixels are the large picture's, mapped to the device pixels of the picture's place: at
     // 200 % pixel for pixel, at 150 % each device pixel averaging the pixels it covers.
     bool PaintLargePicture(HDC dc) {
-        TPicture* large = image_.LargePictureToDraw();
-        if (large == nullptr) {
-            return false;
-        }
-        TGraphic* graphic = large->Graphic();
         const int width = image_.Picture().Width();
-        if (graphic == nullptr || large->Width() <= 0 || large->Height() <= 0 || width <= 0) {
-            image_.LargePictureUnusable();
-            return false;
-        }
-        TCanvas canvas(
-            std::make_unique<GdiCanvasPeer>(dc, Dpi() * width, DesignDpi * large->Width()));
-        try {
-            canvas.StretchDraw(TRect{0, 0, large->Width(), large->Height()}, graphic);
-        } catch (const Exception& error) {
-            image_.LargePictureFailed(error);
-            return false;
-        }
-        return true;
+        return image_.DrawLargePicture([&](int largeWidth, int) {
+            return std::make_unique<GdiCanvasPeer>(dc, Dpi() * width, DesignDpi * largeWidth);
+        });
     }
 
     TImage& image_;
