@@ -12,7 +12,7 @@
 namespace {
 
 // The answer box's <input>, which holds the text the user edits. Each typed character,
-// from a keyboard or an on-screen one, goes through the face's KeyPress first (dom.js).
+// from a keyboard or an on-screen one, goes through the face's KeyPress first (answer-box.js).
 class EditPeer : public ElementPeer {
 public:
     explicit EditPeer(TWinControl& parent) : ElementPeer(TElementKind::Edit, &parent) {}

@@ -1,8 +1,9 @@
 // The browser side of the web backend: the page's elements behind the controls, their
-// canvases, the keys and the stage's scale. The C++ peers call it through library.js and
-// hear of input through the program's exported entries (_zahlorin_event and the others).
-// Without a document (the unit tests under node) the elements are plain objects that keep
-// their values, so the faces run as they do in a page.
+// canvases, the keys that press controls and the stage's scale. The C++ peers call it
+// through library.js and hear of input through the program's exported entries
+// (_zahlorin_event and the others). It draws with canvas.js, takes the answer box's input
+// with answer-box.js and, without a document (the unit tests under node), makes the elements
+// of headless.js.
 
 var ZW = (function () {
   'use strict';
@@ -16,65 +17,13 @@ var ZW = (function () {
     EditableText: 6, Link: 7
   };
 
-  // A stand-in for an element where there is no document: it keeps what is set on it.
-  function FakeElement(tag) {
-    this.tagName = tag.toUpperCase();
-    this.style = {};
-    this.attributes = {};
-    this.children = [];
-    this.parentNode = null;
-    this.value = '';
-    this.checked = false;
-    this.disabled = false;
-    this.hidden = false;
-    this.textContent = '';
-    this.tabIndex = -1;
-    this.id = '';
-    this.classList = { add: function () {}, remove: function () {}, toggle: function () {} };
-  }
-  FakeElement.prototype.setAttribute = function (name, value) {
-    this.attributes[name] = String(value);
-  };
-  FakeElement.prototype.getAttribute = function (name) {
-    return name in this.attributes ? this.attributes[name] : null;
-  };
-  FakeElement.prototype.removeAttribute = function (name) {
-    delete this.attributes[name];
-  };
-  FakeElement.prototype.appendChild = function (child) {
-    this.insertBefore(child, null);
-    return child;
-  };
-  FakeElement.prototype.insertBefore = function (child, before) {
-    if (child.parentNode) child.remove();
-    var at = before ? this.children.indexOf(before) : -1;
-    if (at < 0) this.children.push(child); else this.children.splice(at, 0, child);
-    child.parentNode = this;
-    return child;
-  };
-  FakeElement.prototype.remove = function () {
-    if (!this.parentNode) return;
-    var siblings = this.parentNode.children;
-    siblings.splice(siblings.indexOf(this), 1);
-    this.parentNode = null;
-  };
-  FakeElement.prototype.replaceChildren = function () {
-    this.children = [];
-    this.textContent = Array.prototype.join.call(arguments, '');
-  };
-  FakeElement.prototype.addEventListener = function () {};
-  FakeElement.prototype.focus = function () { fakeFocus = this; };
-  FakeElement.prototype.blur = function () { if (fakeFocus === this) fakeFocus = null; };
-  FakeElement.prototype.getContext = function () { return null; };
-  var fakeFocus = null;
-
   function make(tag, className) {
-    var el = hasDom ? document.createElement(tag) : new FakeElement(tag);
+    var el = hasDom ? document.createElement(tag) : ZWHeadless.make(tag);
     if (className) el.className = className;
     return el;
   }
   function activeElement() {
-    return hasDom ? document.activeElement : fakeFocus;
+    return hasDom ? document.activeElement : ZWHeadless.activeElement();
   }
 
   // Every element and canvas by its number; 0 is none.
@@ -87,7 +36,6 @@ var ZW = (function () {
   var frameAsked = false;
   var firstPaint = true;
   var shortcuts = {}; // key text -> record numbers
-  var measuring = null;
 
   function add(record) {
     var id = free.length ? free.pop() : records.length;
@@ -186,7 +134,7 @@ var ZW = (function () {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width; // which resets the context, its font too
       canvas.height = height;
-      if (record.ctx) record.ctx.zahlorinFont = null;
+      if (record.ctx) ZWCanvas.forgetFont(record.ctx);
     }
     if (!record.ctx) record.ctx = canvas.getContext('2d');
     if (!record.ctx || !width || !height) return;
@@ -198,7 +146,7 @@ var ZW = (function () {
       record.ctx.restore();
       record.saves--;
     }
-    record.ctx.zahlorinFont = null; // restore may have put back an older one
+    ZWCanvas.forgetFont(record.ctx); // restore may have put back an older one
   }
 
   function repaintAll() {
@@ -210,48 +158,6 @@ var ZW = (function () {
   function context(id) {
     var record = records[id];
     return record ? record.ctx : null;
-  }
-
-  function cssColor(rgb) {
-    return '#' + ('00000' + (rgb >>> 0 & 0xFFFFFF).toString(16)).slice(-6);
-  }
-
-  function measureContext() {
-    if (!measuring && hasDom) measuring = make('canvas').getContext('2d');
-    return measuring;
-  }
-
-  // A line's advance, the font's line height and its ascent; without a document a rough
-  // guess. The same few texts are measured over and over (every paint of a label), so each
-  // answer is kept.
-  var measured = new Map();
-  function measure(text, font, stretch) {
-    var key = font + '\n' + stretch + '\n' + text;
-    var known = measured.get(key);
-    if (known) return known;
-    var ctx = measureContext();
-    var result;
-    if (!ctx) {
-      var size = parseFloat(/(\d+(\.\d+)?)px/.exec(font)[1]);
-      result = [Math.ceil(text.length * size * 0.55 * stretch / 100), Math.ceil(size * 1.15), size];
-    } else {
-      setFont(ctx, font);
-      var metrics = ctx.measureText(text);
-      result = [metrics.width * stretch / 100,
-        metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent,
-        metrics.fontBoundingBoxAscent];
-    }
-    if (measured.size > 1000) measured.clear();
-    measured.set(key, result);
-    return result;
-  }
-
-  // Setting a context's font parses it anew, even to the font it has.
-  function setFont(ctx, font) {
-    if (ctx.zahlorinFont !== font) {
-      ctx.font = font;
-      ctx.zahlorinFont = font;
-    }
   }
 
   // --- Stage -----------------------------------------------------------------------------
@@ -301,93 +207,14 @@ var ZW = (function () {
     }
   }
 
-  function keyCode(ch) {
-    var code = ch.codePointAt(0);
-    return code <= 0xFF ? code : 63; // '?': beyond Latin-1
-  }
-
-  // Inserts text at the caret as typing would, within the box's limit.
-  function insert(record, text) {
-    var input = record.el;
-    var start = input.selectionStart, end = input.selectionEnd;
-    if (input.maxLength > 0) {
-      var room = input.maxLength - (input.value.length - (end - start));
-      text = Array.from(text).slice(0, Math.max(0, room)).join('');
-    }
-    if (!text) return;
-    record.inserting = true;
-    try {
-      if (!document.execCommand('insertText', false, text)) {
-        input.setRangeText(text, start, end, 'end');
-      }
-    } finally {
-      record.inserting = false;
-    }
-  }
-
-  function editKeyDown(record, e) {
-    var code = 0;
-    if (e.key === 'Enter') code = e.ctrlKey ? 10 : 13;
-    else if (e.key === 'Backspace') code = 8;
-    else if (e.key === 'Escape') code = 27;
-    else if (e.ctrlKey && !e.altKey && /^Key[A-Z]$/.test(e.code)) code = e.code.charCodeAt(3) - 64;
-    if (!code) return;
-    var kept = event(record, Event.Key, code);
-    if (code === 8 && kept === 8) {
-      record.backspaceTyped = true; // its deletion follows as it is
-      return;
-    }
-    if (code === 8 || code === 13 || code === 10 || code === 27) e.preventDefault();
-    if (kept >= 0x20 && kept !== code) insert(record, String.fromCharCode(kept));
-  }
-
-  // Every way text enters the box (keys, on-screen keyboards, pasting, dropping) ends here
-  // before it is inserted.
-  function editBeforeInput(record, e) {
-    if (record.inserting) return;
-    var type = e.inputType;
-    if (type === 'insertText' && e.data) {
-      var kept = '';
-      Array.from(e.data).forEach(function (ch) {
-        var result = event(record, Event.Key, keyCode(ch));
-        if (result) kept += result === keyCode(ch) ? ch : String.fromCharCode(result);
-      });
-      if (kept !== e.data) {
-        e.preventDefault();
-        insert(record, kept);
-      }
-    } else if (type === 'insertFromPaste' || type === 'insertFromDrop' ||
-      type === 'insertReplacementText' || type === 'insertFromYank') {
-      var text = e.dataTransfer ? e.dataTransfer.getData('text/plain') : (e.data || '');
-      e.preventDefault();
-      insert(record, filtered(record, text));
-    } else if (type === 'deleteContentBackward') {
-      if (record.backspaceTyped) {
-        record.backspaceTyped = false;
-      } else if (!event(record, Event.Key, 8)) {
-        e.preventDefault(); // an on-screen keyboard's Backspace, refused
-      }
-    } else if (type === 'insertLineBreak' || type === 'insertParagraph') {
-      e.preventDefault();
-    }
-  }
-
-  // Composed text (an input method) cannot be refused while it is composed: what the filter
-  // does not keep goes once it is done.
-  function editCompositionEnd(record) {
-    var input = record.el;
-    var kept = filtered(record, input.value);
-    if (kept !== input.value) input.value = kept;
-  }
-
   function listen(record, kind) {
     var el = record.el;
     if (!hasDom) return;
     if (kind === Kind.Edit) {
-      el.addEventListener('keydown', function (e) { editKeyDown(record, e); });
-      el.addEventListener('keyup', function () { record.backspaceTyped = false; });
-      el.addEventListener('beforeinput', function (e) { editBeforeInput(record, e); });
-      el.addEventListener('compositionend', function () { editCompositionEnd(record); });
+      ZWAnswerBox.listen(record, {
+        key: function (code) { return event(record, Event.Key, code); },
+        filter: function (text) { return filtered(record, text); }
+      });
     } else if (kind === Kind.Button) {
       el.addEventListener('click', function () { event(record, Event.Click); });
     } else if (kind === Kind.CheckBox) {
@@ -607,7 +434,7 @@ var ZW = (function () {
       var record = records[id];
       var style = record.el.style;
       style.font = font;
-      style.color = cssColor(color);
+      style.color = ZWCanvas.cssColor(color);
       if (record.caption && record.caption.style) {
         // A narrower face stretched as on the desktop, so the caption keeps its width.
         record.caption.style.display = 'inline-block';
@@ -630,7 +457,7 @@ var ZW = (function () {
     },
 
     setColor: function (id, rgb) {
-      records[id].el.style.backgroundColor = cssColor(rgb);
+      records[id].el.style.backgroundColor = ZWCanvas.cssColor(rgb);
     },
 
     setClickable: function (id, clickable) {
@@ -793,50 +620,27 @@ var ZW = (function () {
 
     fill: function (canvas, x, y, width, height, rgb) {
       var ctx = context(canvas);
-      if (!ctx) return;
-      ctx.fillStyle = cssColor(rgb);
-      ctx.fillRect(x, y, width, height);
+      if (ctx) ZWCanvas.fill(ctx, x, y, width, height, rgb);
     },
 
     draw: function (canvas, source, x, y, width, height, smooth) {
       var ctx = context(canvas);
       var from = records[source];
-      if (!ctx || !from || !from.canvas.width || !from.canvas.height) return;
-      ctx.imageSmoothingEnabled = !!smooth;
-      ctx.imageSmoothingQuality = 'high';
-      ctx.drawImage(from.canvas, x, y, width, height);
+      if (ctx && from) ZWCanvas.draw(ctx, from.canvas, x, y, width, height, smooth);
     },
 
-    // One line of text: at the top of the box, or centred in it with middle; the font's
-    // size is in device pixels already.
     text: function (canvas, x, y, width, height, text, font, rgb, stretch, align, middle) {
       var ctx = context(canvas);
-      if (!ctx) return;
-      var metrics = measure(text, font, stretch);
-      var left = x;
-      if (align === 2) left = x + (width - metrics[0]) / 2;
-      else if (align === 1) left = x + width - metrics[0];
-      var top = middle ? y + (height - metrics[1]) / 2 : y;
-      setFont(ctx, font);
-      ctx.fillStyle = cssColor(rgb);
-      ctx.textBaseline = 'alphabetic';
-      ctx.save();
-      ctx.translate(Math.round(left), 0);
-      ctx.scale(stretch / 100, 1);
-      ctx.fillText(text, 0, Math.round(top + metrics[2]));
-      ctx.restore();
+      if (ctx) ZWCanvas.text(ctx, x, y, width, height, text, font, rgb, stretch, align, middle);
     },
 
-    measure: measure,
+    measure: ZWCanvas.measure,
 
     clip: function (canvas, x, y, width, height) {
       var record = records[canvas];
       if (!record || !record.ctx) return;
-      record.ctx.save();
       record.saves = (record.saves || 0) + 1;
-      record.ctx.beginPath();
-      record.ctx.rect(x, y, width, height);
-      record.ctx.clip();
+      ZWCanvas.clip(record.ctx, x, y, width, height);
     },
 
     open: function (url) {
