@@ -1,9 +1,8 @@
 #pragma once
 
-// The page side of the web backend (dom.js and the files it reads, reached through library.js):
-// the elements behind
-// the controls, their canvases, timers and the page's own boxes. Elements and canvases are
-// known by a number; strings are UTF-8.
+// The page side of the web backend (dom.js and the files it reads, reached through
+// library.js): the elements behind the controls, their canvases, timers and the page's own
+// boxes. Elements and canvases are known by a number; strings are UTF-8.
 
 #include <cstdint>
 
