@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TControl.h"
+#include "platform/TRect.h"
 
 #include <cstdint>
 #include <vector>
@@ -42,11 +43,16 @@ public:
     bool Buffered() const { return buffered_; }
     void SetBuffered(bool buffered);
 
-    // The bands (GradientLines) over the whole control, as runs of lines of one colour;
-    // only the runs in the part being painted.
+    // The bands (GradientLines) over the whole control, laid over the device's lines: at a
+    // ratio of 1 as runs of lines of one colour, above it (a scaled screen) as many lines as
+    // the control is device pixels tall or wide, so that the bands are as fine as at 100 %.
+    // Only the part being painted.
     void Paint(TCanvas& canvas) override;
 
 private:
+    // Device lines [first, stop) of lines_ over the design rectangle area, which they cover.
+    void PaintDeviceLines(TCanvas& canvas, const TRect& area, int first, int stop);
+
     // Stores value in setting, drops the lines worked out and repaints, unless it is the
     // setting's already.
     template <class T> void ChangeSetting(T& setting, T value) {
@@ -63,5 +69,5 @@ private:
     TGradientDirection direction_ = TGradientDirection::gdDownRight;
     int stepWidth_ = 1;
     bool buffered_ = true;
-    std::vector<std::uint32_t> lines_; // the colour of each line; empty until the next paint
+    std::vector<std::uint32_t> lines_; // each device line's colour; empty until the next paint
 };
