@@ -2,7 +2,6 @@
 
 #include "platform/GradientLines.h"
 #include "platform/TCanvas.h"
-
 #include "platform/TPixels.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -56,6 +56,7 @@ void TSRGradient::Paint(TCanvas& canvas) {
     // Worked out again for a new size or ratio too: the paint indexes the lines by position.
     if (!buffered_ || lines_.size() != static_cast<std::size_t>(lineCount)) {
         lines_ = GradientLines(lineCount, start_, end_, direction_);
+        column_.reset();
     }
     const TRect clip = canvas.ClipBox();
     const TRect area{std::max(clip.Left, 0), std::max(clip.Top, 0), std::min(clip.Right, Width()),
@@ -93,10 +94,15 @@ void TSRGradient::PaintDeviceLines(TCanvas& canvas, const TRect& area, int first
     }
     const bool vertical = style_ == TGradientStyle::gsVertical;
     const int count = stop - first;
-    auto pixels = std::make_shared<TPixels>(vertical ? 1 : count, vertical ? count : 1, 32);
-    for (int at = 0; at < count; ++at) {
-        const std::uint32_t pixel = lines_[static_cast<std::size_t>(first + at)] | 0xFF000000u;
-        std::memcpy(vertical ? pixels->Row(at) : pixels->Row(0) + 4 * at, &pixel, 4);
+    if (!column_ || columnFirst_ != first ||
+        (vertical ? column_->Height() : column_->Width()) != count) {
+        auto pixels = std::make_shared<TPixels>(vertical ? 1 : count, vertical ? count : 1, 32);
+        for (int at = 0; at < count; ++at) {
+            const std::uint32_t pixel = lines_[static_cast<std::size_t>(first + at)] | 0xFF000000u;
+            std::memcpy(vertical ? pixels->Row(at) : pixels->Row(0) + 4 * at, &pixel, 4);
+        }
+        column_ = std::move(pixels);
+        columnFirst_ = first;
     }
-    canvas.StretchPixels(area, pixels);
+    canvas.StretchPixels(area, column_);
 }

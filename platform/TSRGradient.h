@@ -4,6 +4,7 @@
 #include "platform/TRect.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The settings of the gradient control.
@@ -18,6 +19,7 @@ enum class TEndColor { ecBlack, ecWhite };
 // gdUpLeft at the bottom or right edge.
 enum class TGradientDirection { gdDownRight, gdUpLeft };
 
+class TPixels;
 class TWinControl;
 
 // A gradient fill painted on its parent, meant as a window's background: created first, it
@@ -59,6 +61,7 @@ private:
         if (setting != value) {
             setting = value;
             lines_.clear();
+            column_.reset();
             Invalidate();
         }
     }
@@ -70,4 +73,8 @@ private:
     int stepWidth_ = 1;
     bool buffered_ = true;
     std::vector<std::uint32_t> lines_; // each device line's colour; empty until the next paint
+    // The device lines last painted above a ratio of 1, from line columnFirst_ on: a repaint
+    // of the same part draws them again.
+    std::shared_ptr<const TPixels> column_;
+    int columnFirst_ = 0;
 };

@@ -316,6 +316,14 @@ TEST(GradientPaint, AtARatioOf2EachBandIsOneDeviceLineOfTheSameColours) {
         }
     }
     EXPECT_EQ(y, 100);
+
+    // A repaint draws the same lines again; a new setting or size makes new ones.
+    const auto again = Paint(gradient, 2).Stretches[0].Pixels;
+    EXPECT_EQ(Paint(gradient, 2).Stretches[0].Pixels, again);
+    gradient.SetEndColor(TEndColor::ecWhite);
+    EXPECT_EQ(ColumnOf(*Paint(gradient, 2).Stretches[0].Pixels).back(), 0xFFFFFFu);
+    gradient.SetBounds(0, 0, 50, 60);
+    EXPECT_EQ(Paint(gradient, 2).Stretches[0].Pixels->Height(), 120);
 }
 
 // At 1.5 the window's 349 lines are 524 device lines; a part being painted gets the device
