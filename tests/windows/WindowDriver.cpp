@@ -373,9 +373,9 @@ COLORREF Ground(const Capture& capture, const RECT& place, COLORREF ink) {
 
 // How well `text`, drawn as the label draws it, covers the inked pixels of the capture in
 // the label's box: intersection over union, at the best shift of up to 3 pixels. The text is
-// drawn in its colour on the ground it lies on, so that its smoothed edges are as inked as the
-// program's: smoothing (as at the larger sizes under Wine) darkens light text on a dark ground
-// far less than dark text on a light one.
+// drawn in its colour on the ground it lies on, so that its smoothed edges count as ink where
+// the program's do: smoothed (as Wine smooths the window font at 22 pixels), white text on
+// black has nearly twice as many pixels past the ink threshold as black text on grey.
 double MatchAt(const Capture& capture, const PaintedText& label, const RECT& place, int fontHeight,
                const std::string& text) {
     const int margin = Scaled(3);
