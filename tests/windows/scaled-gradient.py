@@ -14,7 +14,7 @@ device's height, and differ in many rows from the design's rows stretched. Stand
 
 import sys
 
-from bmpfile import read_bmp
+from scaledcapture import Checks, read_capture, scaled
 
 DESIGN_HEIGHT = 350
 # Columns without controls over them, in design pixels: (left, right).
@@ -29,25 +29,13 @@ def green(y, height):
     return 254 - k
 
 
-def scaled(value, dpi):
-    """A design length at dpi, rounded to the nearest pixel, halves up (as Windows' MulDiv)."""
-    return (value * dpi + 48) // 96
-
-
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     capture_path, dpi = sys.argv[1], int(sys.argv[2])
-    width, height, capture = read_bmp(capture_path)
-    failures = 0
-
-    def check(ok, what):
-        nonlocal failures
-        print(("ok: " if ok else "FAILED: ") + what)
-        failures += not ok
-
-    check(width == scaled(600, dpi) and height == scaled(349, dpi),
-          f"capture {width} x {height} at {dpi} DPI")
+    checks = Checks()
+    check = checks.check
+    width, height, capture = read_capture(capture_path, dpi, checks)
     device = scaled(DESIGN_HEIGHT, dpi)
     for left, right in EDGES:
         columns = range(scaled(left, dpi), min(scaled(right, dpi), width))
@@ -63,7 +51,7 @@ def main():
         check(stretched > height // 8,
               f"unlike the design's {DESIGN_HEIGHT} rows stretched: {stretched} of {height} rows "
               f"differ from them")
-    return 1 if failures else 0
+    return checks.status()
 
 
 if __name__ == "__main__":

@@ -22,6 +22,7 @@ import sys
 import tempfile
 
 from bmpfile import read_bmp
+from scaledcapture import Checks, read_capture, scaled
 
 # (artwork, left and top of the button at 96 DPI, search around it in device pixels)
 GLYPHS = [
@@ -32,11 +33,6 @@ GLYPHS = [
 # The glyph's place in its button: inside the two-pixel edge, three rows down.
 GLYPH_LEFT, GLYPH_TOP = 2, 3
 BANNER = ("homepage-banner.jpg", 45, 301)
-
-
-def scaled(value, dpi):
-    """A design length at dpi, rounded to the nearest pixel, halves up (as Windows' MulDiv)."""
-    return (value * dpi + 48) // 96
 
 
 def spans(source, target):
@@ -117,16 +113,9 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     capture_path, resources, dpi = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    width, height, capture = read_bmp(capture_path)
-    failures = 0
-
-    def check(ok, what):
-        nonlocal failures
-        print(("ok: " if ok else "FAILED: ") + what)
-        failures += not ok
-
-    check(width == scaled(600, dpi) and height == scaled(349, dpi),
-          f"capture {width} x {height} at {dpi} DPI")
+    checks = Checks()
+    check = checks.check
+    capture = read_capture(capture_path, dpi, checks)[2]
     for name, left, top, reach in GLYPHS:
         large = read_bmp(os.path.join(resources, "2x", name))[2]
         small = read_bmp(os.path.join(resources, name))[2]
@@ -167,7 +156,7 @@ def main():
           f"{name} from the large banner at {device[0]} x {device[1]}: largest difference "
           f"{largest}, mean {mean:.2f} (the small one stretched: mean {s_mean:.2f})")
     check(s_mean > mean + 2, f"{name}: the small banner stretched matches clearly worse")
-    return 1 if failures else 0
+    return checks.status()
 
 
 if __name__ == "__main__":
