@@ -69,6 +69,11 @@ public:
 
     // A copy of the top-left Width x Height pixels (new ones 0), with the same table.
     std::unique_ptr<TPixels> Copy(int Width, int Height) const;
+    // The pixels scaled to Width x Height (at least 1 x 1) as 32-bit pixels, the top row first:
+    // each new pixel is the mean of the pixels it covers, each weighted by the area it covers,
+    // rounded to the nearest. Alpha is averaged like the colours, so premultiplied pixels stay
+    // premultiplied; 8-bit pixels are looked up in their colour table. Raises std::bad_alloc.
+    std::unique_ptr<TPixels> AreaScaled(int Width, int Height) const;
 
 private:
     // Stride of Width pixels of Bits bits and the bytes of Height such rows; raises

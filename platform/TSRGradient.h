@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/TControl.h"
+#include "platform/TRect.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The settings of the gradient control.
@@ -17,6 +19,7 @@ enum class TEndColor { ecBlack, ecWhite };
 // gdUpLeft at the bottom or right edge.
 enum class TGradientDirection { gdDownRight, gdUpLeft };
 
+class TPixels;
 class TWinControl;
 
 // A gradient fill painted on its parent, meant as a window's background: created first, it
@@ -42,17 +45,23 @@ public:
     bool Buffered() const { return buffered_; }
     void SetBuffered(bool buffered);
 
-    // The bands (GradientLines) over the whole control, as runs of lines of one colour;
-    // only the runs in the part being painted.
+    // The bands (GradientLines) over the whole control, laid over the device's lines: at a
+    // ratio of 1 as runs of lines of one colour, above it (a scaled screen) as many lines as
+    // the control is device pixels tall or wide, so that the bands are as fine as at 100 %.
+    // Only the part being painted.
     void Paint(TCanvas& canvas) override;
 
 private:
+    // Device lines [first, stop) of lines_ over the design rectangle area, which they cover.
+    void PaintDeviceLines(TCanvas& canvas, const TRect& area, int first, int stop);
+
     // Stores value in setting, drops the lines worked out and repaints, unless it is the
     // setting's already.
     template <class T> void ChangeSetting(T& setting, T value) {
         if (setting != value) {
             setting = value;
             lines_.clear();
+            column_.reset();
             Invalidate();
         }
     }
@@ -63,5 +72,9 @@ private:
     TGradientDirection direction_ = TGradientDirection::gdDownRight;
     int stepWidth_ = 1;
     bool buffered_ = true;
-    std::vector<std::uint32_t> lines_; // the colour of each line; empty until the next paint
+    std::vector<std::uint32_t> lines_; // each device line's colour; empty until the next paint
+    // The device lines last painted above a ratio of 1, from line columnFirst_ on: a repaint
+    // of the same part draws them again.
+    std::shared_ptr<const TPixels> column_;
+    int columnFirst_ = 0;
 };

@@ -10,9 +10,14 @@
 #include "platform/win32/SystemColors.h"
 #include "platform/win32/WideText.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +27,38 @@ int FloorDiv(long long value, int by) {
 }
 int CeilDiv(long long value, int by) {
     return -FloorDiv(-value, by);
+}
+
+// Pixels made smaller, each device pixel averaging the pixels it covers (TPixels::AreaScaled),
+// and kept for the next paints: the window paints in bands, each drawing every picture it
+// touches whole. Null when there is no memory for them.
+std::shared_ptr<const TPixels> Smaller(const TPixels& pixels, int width, int height) {
+    struct Made {
+        std::int64_t Key;
+        int Width;
+        int Height;
+        std::shared_ptr<const TPixels> Pixels;
+    };
+    // The window shows a dozen pictures at most; the latest first.
+    constexpr std::size_t Kept = 16;
+    static std::vector<Made> made;
+    const auto found = std::find_if(made.begin(), made.end(), [&](const Made& m) {
+        return m.Key == pixels.Key() && m.Width == width && m.Height == height;
+    });
+    if (found != made.end()) {
+        std::rotate(made.begin(), found, found + 1);
+        return made.front().Pixels;
+    }
+    try {
+        std::shared_ptr<const TPixels> scaled = pixels.AreaScaled(width, height);
+        if (made.size() == Kept) {
+            made.pop_back();
+        }
+        made.insert(made.begin(), Made{pixels.Key(), width, height, scaled});
+        return scaled;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -43,41 +80,57 @@ void GdiCanvasPeer::FillRect(const TRect& rect, TColor color) {
     FillSolid(dc_, ToDevice(rect), ToColorRef(color));
 }
 
-// The pixels go to the device context as they are, scaled by GDI.
+// Made smaller (a large picture at 150 %), each device pixel averages the pixels it covers,
+// as the tests can work out; else GDI copies or repeats the pixels as they are.
 void GdiCanvasPeer::StretchPixels(const TRect& rect, const std::shared_ptr<const TPixels>& pixels) {
     if (!pixels || pixels->Width() <= 0 || pixels->Height() <= 0) {
         return;
     }
-    const PixelsInfo info(*pixels);
     const RECT place = ToDevice(rect);
     const int width = place.right - place.left;
     const int height = place.bottom - place.top;
-    // Made smaller (a large picture at 150 %), each device pixel averages the pixels it
-    // covers; else the pixels are copied or repeated as they are.
-    if (!Unscaled() && (width < pixels->Width() || height < pixels->Height())) {
-        ::SetStretchBltMode(dc_, HALFTONE);
-        ::SetBrushOrgEx(dc_, 0, 0, nullptr);
-    } else {
-        ::SetStretchBltMode(dc_, COLORONCOLOR);
+    std::shared_ptr<const TPixels> shown = pixels;
+    int mode = COLORONCOLOR;
+    if (!Unscaled() && width > 0 && height > 0 &&
+        (width < pixels->Width() || height < pixels->Height())) {
+        if (auto smaller = Smaller(*pixels, width, height)) {
+            shown = std::move(smaller);
+        } else {
+            mode = HALFTONE; // no memory for them: GDI's own averaging
+            ::SetBrushOrgEx(dc_, 0, 0, nullptr);
+        }
     }
-    ::StretchDIBits(dc_, place.left, place.top, width, height, 0, 0, pixels->Width(),
-                    pixels->Height(), pixels->Bytes(), info.Get(), DIB_RGB_COLORS, SRCCOPY);
+    ::SetStretchBltMode(dc_, mode);
+    const PixelsInfo info(*shown);
+    ::StretchDIBits(dc_, place.left, place.top, width, height, 0, 0, shown->Width(),
+                    shown->Height(), shown->Bytes(), info.Get(), DIB_RGB_COLORS, SRCCOPY);
 }
 
 // GDI blends only from a bitmap selected into a device context: the pixels are copied into
-// one for the paint.
+// one for the paint. Made smaller (a large glyph at 150 %), they are averaged first, as in
+// StretchPixels: GDI's blend would only pick some of them.
 bool GdiCanvasPeer::BlendPixels(const TRect& rect, const std::shared_ptr<const TPixels>& pixels) {
     if (!pixels || pixels->Bits() != 32 || pixels->Width() <= 0 || pixels->Height() <= 0) {
         return false;
     }
-    const PixelsInfo info(*pixels);
+    const RECT place = ToDevice(rect);
+    std::shared_ptr<const TPixels> shown = pixels;
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    if (!Unscaled() && width > 0 && height > 0 &&
+        (width < pixels->Width() || height < pixels->Height())) {
+        shown = Smaller(*pixels, width, height);
+        if (!shown) {
+            return false;
+        }
+    }
+    const PixelsInfo info(*shown);
     void* bits = nullptr;
     BitmapHandle bitmap(::CreateDIBSection(dc_, info.Get(), DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap || bits == nullptr) {
         return false;
     }
-    std::memcpy(bits, pixels->Bytes(),
-                pixels->Stride() * static_cast<std::size_t>(pixels->Height()));
+    std::memcpy(bits, shown->Bytes(), shown->Stride() * static_cast<std::size_t>(shown->Height()));
     HDC source = ::CreateCompatibleDC(dc_);
     if (source == nullptr) {
         return false;
@@ -86,10 +139,8 @@ bool GdiCanvasPeer::BlendPixels(const TRect& rect, const std::shared_ptr<const T
     {
         SelectedObject selected(source, bitmap.Get());
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        const RECT place = ToDevice(rect);
-        drawn = ::GdiAlphaBlend(dc_, place.left, place.top, place.right - place.left,
-                                place.bottom - place.top, source, 0, 0, pixels->Width(),
-                                pixels->Height(), blend);
+        drawn = ::GdiAlphaBlend(dc_, place.left, place.top, width, height, source, 0, 0,
+                                shown->Width(), shown->Height(), blend);
     }
     ::DeleteDC(source);
     return drawn != FALSE;

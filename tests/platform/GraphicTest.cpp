@@ -170,6 +170,63 @@ TEST(TBitmap, ClipboardRoundTripAndUnknownFormat) {
     EXPECT_THROW(B.LoadFromClipboardFormat(BitmapClipboardFormat, Data, 0), EInvalidGraphic);
 }
 
+// Each new pixel is the mean of what it covers, weighted by area: a row of 4 made 3 wide
+// takes 3/4 of one pixel and 1/4 of the next at each end, 1/2 and 1/2 in the middle; every
+// channel, alpha too, rounded to the nearest.
+TEST(TPixels, AreaScaledAveragesWhatEachNewPixelCovers) {
+    TPixels Row(4, 1, 32);
+    const std::uint32_t Values[4] = {0xFF000000u, 0xFF1E1E1Eu, 0x803C3C3Cu, 0x005A5A5Au};
+    std::memcpy(Row.Row(0), Values, sizeof Values);
+    const auto Scaled = Row.AreaScaled(3, 1);
+    ASSERT_EQ(Scaled->Width(), 3);
+    ASSERT_EQ(Scaled->Bits(), 32);
+    std::uint32_t Got[3];
+    std::memcpy(Got, Scaled->Row(0), sizeof Got);
+    // (0 * 3 + 30) / 4 = 7.5; (30 + 60) / 2 = 45; (60 + 90 * 3) / 4 = 82.5. Alpha: (255 * 3 +
+    // 255) / 4 = 255; (255 + 128) / 2 = 191.5; (128 + 0) / 4 = 32.
+    EXPECT_EQ(Got[0], 0xFF080808u);
+    EXPECT_EQ(Got[1], 0xC02D2D2Du);
+    EXPECT_EQ(Got[2], 0x20535353u);
+
+    // Down as across: a 2 x 2 square of black and white to one pixel of the mean; the same
+    // size is the same pixels.
+    TPixels Square(2, 2, 32);
+    const std::uint32_t Black = 0xFF000000u, White = 0xFFFFFFFFu;
+    std::memcpy(Square.Row(0), &Black, 4);
+    std::memcpy(Square.Row(0) + 4, &White, 4);
+    std::memcpy(Square.Row(1), &White, 4);
+    std::memcpy(Square.Row(1) + 4, &White, 4);
+    std::uint32_t One;
+    std::memcpy(&One, Square.AreaScaled(1, 1)->Row(0), 4);
+    EXPECT_EQ(One, 0xFFBFBFBFu) << "(0 + 3 * 255) / 4 = 191.25";
+    const auto Same = Square.AreaScaled(2, 2);
+    for (int Y = 0; Y < 2; ++Y)
+        EXPECT_EQ(std::memcmp(Same->Row(Y), Square.Row(Y), 8), 0) << "row " << Y;
+}
+
+// 8-bit pixels through their colour table, kept bottom row first as the BMP file has them.
+TEST(TPixels, AreaScaledLooksIndexedPixelsUpTopRowFirst) {
+    TBitmap B;
+    TMemoryStream S = StreamOf(SmallBmp());
+    B.LoadFromStream(S);
+    const TPixels& Pixels = *B.Pixels();
+    ASSERT_EQ(Pixels.Bits(), 8);
+    const auto Rows = [](const TPixels& Scaled) {
+        std::vector<std::uint32_t> All(static_cast<std::size_t>(Scaled.Width()) * Scaled.Height());
+        for (int Y = 0; Y < Scaled.Height(); ++Y)
+            std::memcpy(All.data() + static_cast<std::size_t>(Y) * Scaled.Width(), Scaled.Row(Y),
+                        static_cast<std::size_t>(Scaled.Width()) * 4);
+        return All;
+    };
+    EXPECT_EQ(Rows(*Pixels.AreaScaled(3, 2)),
+              (std::vector<std::uint32_t>{0xFF010101u, 0xFF020202u, 0xFF030303u, 0xFF000000u,
+                                          0xFF010101u, 0xFF020202u}));
+    // Each half covers one and a half columns: (1 + 2 / 2 + 0 + 1 / 2) / 3 = 0.83 and
+    // (2 / 2 + 3 + 1 / 2 + 2) / 3 = 2.17.
+    EXPECT_EQ(Rows(*Pixels.AreaScaled(2, 1)),
+              (std::vector<std::uint32_t>{0xFF010101u, 0xFF020202u}));
+}
+
 TEST(TCanvas, StretchDrawScalesTheBitmap) {
     TBitmap B;
     TMemoryStream S = StreamOf(SmallBmp());

@@ -2,6 +2,7 @@
 // asked for instead of drawing them: the same calls reach the Qt painter and the Win32 device
 // context.
 #include "platform/Bevels.h"
+#include "platform/GradientLines.h"
 #include "platform/TCanvas.h"
 #include "platform/TForm.h"
 #include "platform/TLabel.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -30,6 +32,11 @@ struct Blend {
     std::shared_ptr<const TPixels> Pixels;
 };
 
+struct Stretch {
+    TRect Rect;
+    std::shared_ptr<const TPixels> Pixels;
+};
+
 struct Text {
     TRect Rect;
     std::string Caption;
@@ -41,6 +48,7 @@ struct Text {
 struct Recording {
     std::vector<Fill> Fills;
     std::vector<Blend> Blends;
+    std::vector<Stretch> Stretches;
     std::vector<Text> Texts;
     std::vector<TRect> Clips;
 };
@@ -53,7 +61,9 @@ public:
     void FillRect(const TRect& rect, TColor color) override {
         recording_.Fills.push_back({rect, color});
     }
-    void StretchPixels(const TRect&, const std::shared_ptr<const TPixels>&) override {}
+    void StretchPixels(const TRect& rect, const std::shared_ptr<const TPixels>& pixels) override {
+        recording_.Stretches.push_back({rect, pixels});
+    }
     bool BlendPixels(const TRect& rect, const std::shared_ptr<const TPixels>& pixels) override {
         recording_.Blends.push_back({rect, pixels});
         return blends_ || pixels->Width() == rect.Width();
@@ -256,6 +266,103 @@ TEST(GradientPaint, RunsOfOneColourInsideThePaintedPart) {
     const Recording part = Paint(gradient, 1, true, Rect(10, 101, 20, 104));
     EXPECT_EQ(part.Fills, (std::vector<Fill>{{Rect(10, 101, 20, 102), whole.Fills[50].Color},
                                              {Rect(10, 102, 20, 104), whole.Fills[51].Color}}));
+}
+
+// The colours (0x00RRGGBB) of a stretched column of lines, top to bottom.
+std::vector<std::uint32_t> ColumnOf(const TPixels& pixels) {
+    std::vector<std::uint32_t> column;
+    for (int y = 0; y < pixels.Height(); ++y) {
+        column.push_back(PixelAt(pixels, 0, y) & 0xFFFFFFu);
+    }
+    return column;
+}
+
+// Above a ratio of 1 the bands are laid over the device's lines: a column of one pixel per
+// device line, stretched over the painted part. A gradient 100 design lines tall has 200 device
+// lines at 2, fewer than the 256 colours: every band is one device line, where the design's
+// lines would each show one colour over two device lines.
+TEST(GradientPaint, AtARatioOf2EachBandIsOneDeviceLineOfTheSameColours) {
+    TForm form;
+    TSRGradient gradient(form);
+    gradient.SetBounds(0, 0, 50, 100);
+    const Recording painted = Paint(gradient, 2);
+    EXPECT_TRUE(painted.Fills.empty());
+    ASSERT_EQ(painted.Stretches.size(), 1U);
+    EXPECT_EQ(painted.Stretches[0].Rect, Rect(0, 0, 50, 100));
+    const TPixels& pixels = *painted.Stretches[0].Pixels;
+    ASSERT_EQ(pixels.Width(), 1);
+    const std::vector<std::uint32_t> lines = ColumnOf(pixels);
+    ASSERT_EQ(lines.size(), 200U);
+
+    // Each line one entry of the same colour table, every one after the one above it.
+    const auto colors = GradientColors(TStartColor::scLime, TEndColor::ecBlack);
+    std::vector<int> entries;
+    for (const std::uint32_t line : lines) {
+        const auto entry = std::find(colors.begin(), colors.end(), line);
+        ASSERT_NE(entry, colors.end()) << std::hex << line << " is no colour of the table";
+        entries.push_back(static_cast<int>(entry - colors.begin()));
+    }
+    for (std::size_t y = 1; y < entries.size(); ++y) {
+        EXPECT_GT(entries[y], entries[y - 1]) << "device line " << y;
+    }
+    EXPECT_EQ(entries.back(), 255) << "down to the end colour";
+
+    // The design's line y has the colour of the lower of its two device lines.
+    const Recording design = Paint(gradient, 1);
+    int y = 0;
+    for (const Fill& fill : design.Fills) {
+        for (; y < fill.Rect.Bottom; ++y) {
+            EXPECT_EQ(lines[static_cast<std::size_t>(2 * y + 1)], fill.Color) << "line " << y;
+        }
+    }
+    EXPECT_EQ(y, 100);
+
+    // A repaint draws the same lines again; a new setting or size makes new ones.
+    const auto again = Paint(gradient, 2).Stretches[0].Pixels;
+    EXPECT_EQ(Paint(gradient, 2).Stretches[0].Pixels, again);
+    gradient.SetEndColor(TEndColor::ecWhite);
+    EXPECT_EQ(ColumnOf(*Paint(gradient, 2).Stretches[0].Pixels).back(), 0xFFFFFFu);
+    gradient.SetBounds(0, 0, 50, 60);
+    EXPECT_EQ(Paint(gradient, 2).Stretches[0].Pixels->Height(), 120);
+}
+
+// At 1.5 the window's 349 lines are 524 device lines; a part being painted gets the device
+// lines under it, whose edges are the design edges scaled and rounded (half up). Unbuffered,
+// the lines are worked out on every paint, the same.
+TEST(GradientPaint, ThePaintedPartsDeviceLinesAtOtherRatios) {
+    TForm form;
+    TSRGradient gradient(form);
+    gradient.SetBounds(0, 0, 600, 349);
+    const auto all = GradientLines(524, TStartColor::scLime, TEndColor::ecBlack,
+                                   TGradientDirection::gdDownRight);
+    for (const bool buffered : {true, false}) {
+        SCOPED_TRACE(buffered ? "buffered" : "unbuffered");
+        gradient.SetBuffered(buffered);
+        Recording painted = Paint(gradient, 1.5);
+        ASSERT_EQ(painted.Stretches.size(), 1U);
+        EXPECT_EQ(ColumnOf(*painted.Stretches[0].Pixels), all);
+
+        painted = Paint(gradient, 1.5, true, Rect(10, 101, 20, 104));
+        ASSERT_EQ(painted.Stretches.size(), 1U);
+        EXPECT_EQ(painted.Stretches[0].Rect, Rect(10, 101, 20, 104));
+        EXPECT_EQ(ColumnOf(*painted.Stretches[0].Pixels),
+                  std::vector<std::uint32_t>(all.begin() + 152, all.begin() + 156))
+            << "device lines 152 (151.5 rounded up) to 156";
+    }
+
+    // Across, in columns: a row of pixels, one per device column.
+    gradient.SetStyle(TGradientStyle::gsHorizontal);
+    gradient.SetBounds(0, 0, 100, 10);
+    const Recording painted = Paint(gradient, 2, true, Rect(30, 0, 40, 10));
+    ASSERT_EQ(painted.Stretches.size(), 1U);
+    const TPixels& row = *painted.Stretches[0].Pixels;
+    ASSERT_EQ(row.Width(), 20);
+    ASSERT_EQ(row.Height(), 1);
+    const auto across = GradientLines(200, TStartColor::scLime, TEndColor::ecBlack,
+                                      TGradientDirection::gdDownRight);
+    for (int x = 0; x < 20; ++x) {
+        EXPECT_EQ(PixelAt(row, x, 0) & 0xFFFFFFu, across[static_cast<std::size_t>(60 + x)]);
+    }
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -356,8 +357,25 @@ bool Inked(COLORREF pixel, COLORREF ink) {
     return distance < 128;
 }
 
+// The colour most of the capture's pixels in `place` show that are not ink: the ground the
+// text is drawn on.
+COLORREF Ground(const Capture& capture, const RECT& place, COLORREF ink) {
+    std::map<COLORREF, int> counts;
+    for (int y = std::max<int>(place.top, 0); y < place.bottom && y < capture.Height; ++y)
+        for (int x = std::max<int>(place.left, 0); x < place.right && x < capture.Width; ++x)
+            if (!Inked(capture.At(x, y), ink))
+                ++counts[capture.At(x, y)];
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? RGB(255, 255, 255) - ink : most->first;
+}
+
 // How well `text`, drawn as the label draws it, covers the inked pixels of the capture in
-// the label's box: intersection over union, at the best shift of up to 3 pixels.
+// the label's box: intersection over union, at the best shift of up to 3 pixels. The text is
+// drawn in its colour on the ground it lies on, so that its smoothed edges count as ink where
+// the program's do: smoothed (as Wine smooths the window font at 22 pixels), white text on
+// black has nearly twice as many pixels past the ink threshold as black text on grey.
 double MatchAt(const Capture& capture, const PaintedText& label, const RECT& place, int fontHeight,
                const std::string& text) {
     const int margin = Scaled(3);
@@ -365,7 +383,9 @@ double MatchAt(const Capture& capture, const PaintedText& label, const RECT& pla
     const int height = place.bottom - place.top + 2 * margin;
     Surface surface(width, height);
     RECT all{0, 0, width, height};
-    FillRect(surface.Dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    HBRUSH ground = CreateSolidBrush(Ground(capture, place, label.Colour));
+    FillRect(surface.Dc(), &all, ground);
+    DeleteObject(ground);
     // The character set the program asks for: the default one for the window's own font.
     const BYTE charset =
         lstrcmpA(label.Face, "MS Sans Serif") == 0 ? DEFAULT_CHARSET : ANSI_CHARSET;
@@ -374,7 +394,7 @@ double MatchAt(const Capture& capture, const PaintedText& label, const RECT& pla
                              DEFAULT_QUALITY, DEFAULT_PITCH, label.Face);
     HGDIOBJ old = SelectObject(surface.Dc(), font);
     SetBkMode(surface.Dc(), TRANSPARENT);
-    SetTextColor(surface.Dc(), RGB(255, 255, 255));
+    SetTextColor(surface.Dc(), label.Colour);
     RECT box{margin, margin, width - margin, height - margin};
     std::wstring wide(text.size() + 1, L'\0');
     wide.resize(static_cast<std::size_t>(
@@ -396,7 +416,7 @@ double MatchAt(const Capture& capture, const PaintedText& label, const RECT& pla
                     if (cx < 0 || cy < 0 || cx >= capture.Width || cy >= capture.Height)
                         continue;
                     const bool ink = Inked(capture.At(cx, cy), label.Colour);
-                    const bool want = GetRValue(drawn.At(x - dx, y - dy)) >= 128;
+                    const bool want = Inked(drawn.At(x - dx, y - dy), label.Colour);
                     both += ink && want;
                     either += ink || want;
                 }
@@ -471,10 +491,9 @@ bool Faint(COLORREF pixel, COLORREF ink) {
     return distance < 176;
 }
 
-// The columns from the first to the last inked one in `place`: after `skipFirst` runs of
-// inked columns (the check box's square) where asked.
-std::pair<int, int> InkColumns(const Capture& capture, const RECT& place, COLORREF ink,
-                               int skipFirst) {
+// The first inked column in `place`: after `skipFirst` runs of inked columns (the check box's
+// square) where asked.
+int FirstInkColumn(const Capture& capture, const RECT& place, COLORREF ink, int skipFirst) {
     std::vector<bool> inked;
     for (int x = place.left; x < place.right && x < capture.Width; ++x) {
         bool any = false;
@@ -491,43 +510,17 @@ std::pair<int, int> InkColumns(const Capture& capture, const RECT& place, COLORR
     }
     while (at < inked.size() && !inked[at])
         ++at;
-    std::size_t last = inked.size();
-    while (last > at && !inked[last - 1])
-        --last;
-    return {place.left + static_cast<int>(at), place.left + static_cast<int>(last) - 1};
-}
-
-// The width of `text` in the label's font at `fontHeight`.
-int TextWidth(const PaintedText& label, int fontHeight, const std::string& text) {
-    Surface surface(1, 1);
-    const BYTE charset =
-        lstrcmpA(label.Face, "MS Sans Serif") == 0 ? DEFAULT_CHARSET : ANSI_CHARSET;
-    HFONT font = CreateFontA(-fontHeight, 0, 0, 0, label.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                             FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH, label.Face);
-    HGDIOBJ old = SelectObject(surface.Dc(), font);
-    std::wstring wide(text.size() + 1, L'\0');
-    wide.resize(static_cast<std::size_t>(
-        std::max(0, MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                        wide.data(), static_cast<int>(wide.size())))));
-    SIZE size{};
-    GetTextExtentPoint32W(surface.Dc(), wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(surface.Dc(), old);
-    DeleteObject(font);
-    return size.cx;
+    return place.left + static_cast<int>(at);
 }
 
 // Whether `text` reads whole in `place`: drawn in the design's font, it matches well and
 // better than each of its beginnings a few characters shorter, with or without an ellipsis.
-// Where the shapes do not match closely (under Wine at 200 % the window font's rendering in
-// the program differs from the driver's), the text must reach no closer than 2 pixels to the
-// place's right edge and its ink span at least 97 % of the text's width. `skipFirst` runs of
-// inked columns before the text are no part of it (the check box's square).
+// `skipFirst` runs of inked columns before the text are no part of it (the check box's square).
 bool ReadsWhole(const Capture& capture, const PaintedText& label, const RECT& place, int fontHeight,
                 const std::string& text, int skipFirst = 0) {
-    const auto [first, last] = InkColumns(capture, place, label.Colour, skipFirst);
     RECT from = place;
-    from.left = std::max<LONG>(place.left, first - Scaled(2));
+    from.left = std::max<LONG>(place.left,
+                               FirstInkColumn(capture, place, label.Colour, skipFirst) - Scaled(2));
     const auto score = [&](const std::string& candidate) {
         return MatchAt(capture, label, from, fontHeight, candidate);
     };
@@ -542,14 +535,8 @@ bool ReadsWhole(const Capture& capture, const PaintedText& label, const RECT& pl
             shorter.pop_back();
         cut = std::max({cut, score(shorter), score(shorter + "\xE2\x80\xA6")});
     }
-    const int width = TextWidth(label, fontHeight, text);
-    const int spanned = last - first + 1;
-    std::printf("  \"%s\" matches %.2f, cut short at most %.2f; ink spans %d of %d pixels\n",
-                text.c_str(), whole, cut, spanned, width);
-    if (whole >= 0.8)
-        return whole > cut;
-    // Nothing clipped at the place's right edge, and nearly the whole text's width inked.
-    return last <= place.right - 2 && spanned * 100 >= width * 97;
+    std::printf("  \"%s\" matches %.2f, cut short at most %.2f\n", text.c_str(), whole, cut);
+    return whole >= 0.8 && whole > cut;
 }
 
 void CheckFixedTexts(const Capture& capture, const std::vector<Child>& children) {

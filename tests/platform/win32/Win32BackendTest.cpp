@@ -219,7 +219,9 @@ public:
     DibSurface& operator=(const DibSurface&) = delete;
 
     HDC Dc() const { return dc_; }
-    TCanvas Canvas() const { return TCanvas(std::make_unique<GdiCanvasPeer>(dc_)); }
+    TCanvas Canvas(int dpi = 96) const {
+        return TCanvas(std::make_unique<GdiCanvasPeer>(dc_, dpi));
+    }
     // 0x00RRGGBB
     std::uint32_t Pixel(int x, int y) const {
         ::GdiFlush();
@@ -275,6 +277,36 @@ TEST(GdiCanvas, BlendedPixelsShowTheFaceThroughTheTransparentOnes) {
     EXPECT_EQ(surface.Pixel(0, 0), 0xFF0000u) << "outside";
     EXPECT_EQ(surface.Pixel(1, 0), 0xFF0000u) << "transparent";
     EXPECT_EQ(surface.Pixel(2, 0), 0x0000FFu) << "opaque";
+}
+
+// Pixels made smaller on a scaled screen are averaged, each device pixel the mean of the
+// pixels it covers: at 150 % a row of 4 over 2 design pixels is 3 device pixels, (0 * 3 + 30) / 4,
+// (30 + 60) / 2 and (60 + 90 * 3) / 4 rounded, on each of the 2 device rows of its 1 design row.
+// Blended pixels the same, over what lies beneath as their alpha says.
+TEST(GdiCanvas, PixelsMadeSmallerAreAveraged) {
+    auto pixels = std::make_shared<TPixels>(4, 1, 32);
+    const std::uint32_t row[4] = {0xFF000000u, 0xFF1E1E1Eu, 0xFF3C3C3Cu, 0xFF5A5A5Au};
+    std::memcpy(pixels->Row(0), row, sizeof(row));
+    const std::vector<std::uint32_t> averaged = {0x080808u, 0x2D2D2Du, 0x535353u};
+    for (const bool blended : {false, true}) {
+        SCOPED_TRACE(blended ? "blended" : "stretched");
+        DibSurface surface(4, 3);
+        FillSolid(surface.Dc(), RECT{0, 0, 4, 3}, RGB(255, 0, 0));
+        TCanvas canvas = surface.Canvas(144);
+        if (blended) {
+            EXPECT_TRUE(canvas.BlendPixels(Rect(0, 0, 2, 1), pixels));
+        } else {
+            canvas.StretchPixels(Rect(0, 0, 2, 1), pixels);
+        }
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                EXPECT_EQ(surface.Pixel(x, y), averaged[static_cast<std::size_t>(x)])
+                    << x << ", " << y;
+            }
+            EXPECT_EQ(surface.Pixel(3, y), 0xFF0000u) << "outside";
+        }
+        EXPECT_EQ(surface.Pixel(0, 2), 0xFF0000u) << "outside";
+    }
 }
 
 HWND WindowOf(const TControl& control) {

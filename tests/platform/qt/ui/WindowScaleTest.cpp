@@ -231,6 +231,27 @@ TEST_F(WindowScaleTest, PictureButtonsShowTheLargeGlyphs) {
     }
 }
 
+// The window background is painted at the device's resolution: its 350 logical rows are 525
+// device rows at 150 % and 700 at 200 %, and device row y shows green 254 - k, k the largest of
+// 0..254 with Trunc(k * rows / 255) <= y, as a gradient of that many rows at 100 % (worked out
+// here in whole numbers, not from the band painting).
+TEST_F(WindowScaleTest, TheGradientHasARowOfItsOwnOnEveryDeviceRow) {
+    const int rows = Device(350);
+    for (const int x : {Device(2), Device(595)}) {
+        for (int y = 0; y < grab_.height(); ++y) {
+            int k = 0;
+            while (k < 254 && (k + 1) * rows / 255 <= y) {
+                ++k;
+            }
+            const QRgb seen = grab_.pixel(x, y);
+            if (seen != qRgb(0, 254 - k, 0)) {
+                FAIL() << "column " << x << ", row " << y << ": " << Describe(seen)
+                       << ", expected green " << 254 - k << " of " << rows << " rows";
+            }
+        }
+    }
+}
+
 // The ink of a caption drawn in its control's font at the device's scale, in logical pixels:
 // it must fit inside the room the control has for it, or the control cuts it.
 QSizeF InkSize(const QFont& font, const QString& text, double scale) {
