@@ -102,6 +102,27 @@ bool CanBeCovered(const TControl& control) {
     return dynamic_cast<const TLabel*>(&control) != nullptr;
 }
 
+std::vector<TCoverChange> CoverChanges(const TControl& control) {
+    std::vector<TCoverChange> changes;
+    const TWinControl* parent = control.Parent();
+    if (parent == nullptr) {
+        return changes;
+    }
+    for (const TControl* sibling : parent->Controls()) {
+        const auto* label = dynamic_cast<const TLabel*>(sibling);
+        if (label == nullptr) {
+            continue;
+        }
+        const bool covered = IsCovered(*label);
+        const std::optional<bool> told = label->ToldCover();
+        label->SetToldCover(covered);
+        if (told && *told != covered) {
+            changes.push_back({label, covered});
+        }
+    }
+    return changes;
+}
+
 TAccessibleInfo AccessibleInfo(const TControl& control) {
     TAccessibleInfo info;
     info.Name = control.AccessibleName();

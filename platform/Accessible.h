@@ -56,3 +56,16 @@ bool IsCovered(const TControl& control);
 // Only labels can be covered: the controls whose cover a change of `control`'s bounds or
 // visibility may have changed are the labels among its siblings.
 bool CanBeCovered(const TControl& control);
+
+// A label whose cover changed, and whether it is covered now.
+struct TCoverChange {
+    const TControl* Label;
+    bool Covered;
+};
+
+// After a change of control's bounds or visibility: the labels among its siblings whose
+// cover is not what screen readers were last told, each recorded now as told. A label's
+// first cover is recorded without counting as a change. A backend tells each as a change of
+// the label's name; one uncovered while the focus is on the window itself (the focused answer
+// box was hidden) takes the focus, so that the reader says it.
+std::vector<TCoverChange> CoverChanges(const TControl& control);

@@ -3,6 +3,7 @@
 #include "platform/TCanvasPeer.h"
 #include "platform/TControl.h"
 
+#include <optional>
 #include <string>
 
 class TWinControl;
@@ -21,6 +22,10 @@ public:
     // belongs to the same form and lives as long as the label.
     void SetLabelFor(TControl& control) { labelFor_ = &control; }
     const TControl* LabelFor() const { return labelFor_; }
+    // For screen readers (CoverChanges in Accessible.h): the cover they were last told of,
+    // none before the first time.
+    std::optional<bool> ToldCover() const { return toldCover_; }
+    void SetToldCover(bool covered) const { toldCover_ = covered; }
 
     // With AutoSize on, the label takes the width of its text, growing to the right; its
     // height only grows to the font's line height, so the design heights (set for the
@@ -45,6 +50,7 @@ private:
     std::string caption_;
     bool autoSize_ = true;
     const TControl* labelFor_ = nullptr;
+    mutable std::optional<bool> toldCover_;
     TAlignment alignment_ = taLeftJustify;
     bool transparent_ = true;
     TColor color_ = clBtnFace;

@@ -18,7 +18,6 @@
 namespace {
 
 // What a screen reader was last told of a label's cover, so that only a change is told.
-constexpr const char* CoveredProperty = "zahlorinCovered";
 
 // A label, panel or form as the model describes it; Qt's own interface for the rest (its
 // states, its geometry, its children). A panel that may announce holds the notification's
@@ -198,54 +197,19 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return nullptr;
 }
 
-// While nobody listens the labels' cover is not followed; when a screen reader starts
-// listening it sees each label as it is then, and changes are told from there on. Owned by
-// the application, so that it stops observing before Qt's own state is gone.
-class CoverRecorder : public QObject, public QAccessible::ActivationObserver {
-public:
-    explicit CoverRecorder(QObject* application) : QObject(application) {
-        QAccessible::installActivationObserver(this);
-    }
-    ~CoverRecorder() override { QAccessible::removeActivationObserver(this); }
-
-    void accessibilityActiveChanged(bool active) override {
-        if (!active) {
-            return;
-        }
-        for (QWidget* widget : QApplication::allWidgets()) {
-            const TControl* face = ControlOf(widget);
-            if (face && CanBeCovered(*face)) {
-                widget->setProperty(CoveredProperty, IsCovered(*face));
-            }
-        }
-    }
-};
-
+// A label whose cover changed is told as a name change; the focus left on the window itself
+// (the focused answer box was hidden) goes to what the box uncovered, so that a screen reader
+// says it; typing still goes nowhere.
 void TellCoverChanged(const TControl& control) {
-    // Nobody listens: a label's name works its cover out whenever it is asked.
-    const TWinControl* parent = control.Parent();
-    if (!parent || !QAccessible::isActive()) {
-        return;
-    }
-    for (const TControl* sibling : parent->Controls()) {
-        QWidget* label = CanBeCovered(*sibling) ? Widget(*sibling) : nullptr;
-        if (!label) {
-            continue;
-        }
-        const bool covered = IsCovered(*sibling);
-        if (covered == label->property(CoveredProperty).toBool()) {
-            continue;
-        }
-        label->setProperty(CoveredProperty, covered);
-        if (!label->isVisible()) {
+    for (const TCoverChange& change : CoverChanges(control)) {
+        QWidget* label = Widget(*change.Label);
+        if (!label || !QAccessible::isActive() || !label->isVisible()) {
             continue;
         }
         TellScreenReaders(label, {QAccessible::NameChanged});
-        // The focus left on the window itself (the focused answer box was hidden) goes to
-        // what the box uncovered, so that a screen reader says it; typing still goes nowhere.
         QWidget* window = label->window();
         const QWidget* focus = window->focusWidget();
-        if (!covered && window->isActiveWindow() && (!focus || focus == window)) {
+        if (!change.Covered && window->isActiveWindow() && (!focus || focus == window)) {
             label->setFocus(Qt::OtherFocusReason);
         }
     }
@@ -289,10 +253,6 @@ void InstallAccessibility() {
         return true;
     }();
     (void)installed;
-    static QPointer<CoverRecorder> recorder;
-    if (!recorder && qApp) {
-        recorder = new CoverRecorder(qApp); // owned by the application
-    }
 }
 
 void AccessibleChanged(QWidget* widget, const TControl& control, TChange what) {

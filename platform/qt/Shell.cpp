@@ -5,11 +5,6 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void ShellOpen(const std::string& url) {
-    const QUrl address(ToQString(url), QUrl::StrictMode);
-    const QString scheme = address.scheme();
-    if (!address.isValid() || (scheme != "https" && scheme != "http")) {
-        return;
-    }
-    QDesktopServices::openUrl(address);
+void OpenWebAddress(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(ToQString(url), QUrl::StrictMode));
 }

@@ -84,30 +84,12 @@ void ElementPeer::Changed(const TControl& control, TChange what) {
         break;
     case TChange::Bounds:
         zw_set_bounds(element_, control.Left(), control.Top(), control.Width(), control.Height());
-        ShowSiblingsAccessible(control);
+        ShowCoverChanges(control);
         break;
-    case TChange::Visible: {
-        const bool hadFocus = !control.Visible() && Focused();
+    case TChange::Visible:
         zw_set_visible(element_, control.Visible());
-        ShowSiblingsAccessible(control);
-        // The focus that a hidden control leaves on the page goes to the label it uncovered,
-        // so that a screen reader says it.
-        if (hadFocus && control.Parent() != nullptr && zw_focus_on_page()) {
-            for (const TControl* sibling : control.Parent()->Controls()) {
-                if (dynamic_cast<const TLabel*>(sibling) && sibling->Visible() &&
-                    !IsCovered(*sibling) && sibling->Left() < control.Left() + control.Width() &&
-                    control.Left() < sibling->Left() + sibling->Width() &&
-                    sibling->Top() < control.Top() + control.Height() &&
-                    control.Top() < sibling->Top() + sibling->Height()) {
-                    const int label = ElementOf(*sibling);
-                    zw_set_tab_index(label, -1);
-                    zw_focus(label);
-                    break;
-                }
-            }
-        }
+        ShowCoverChanges(control);
         break;
-    }
     case TChange::Enabled:
         zw_set_enabled(element_, control.Enabled());
         ShowAccessible(control);
@@ -195,14 +177,17 @@ void ShowAccessible(const TControl& control) {
     }
 }
 
-void ShowSiblingsAccessible(const TControl& control) {
+// A label whose cover changed is read anew; the focus left on the page itself (the focused
+// answer box was hidden, which gives it up at once) goes to what the box uncovered, so that a
+// screen reader says it.
+void ShowCoverChanges(const TControl& control) {
     ShowAccessible(control);
-    if (control.Parent() == nullptr || !Shown(control)) {
-        return;
-    }
-    for (const TControl* sibling : control.Parent()->Controls()) {
-        if (sibling != &control && CanBeCovered(*sibling)) {
-            ShowAccessible(*sibling);
+    for (const TCoverChange& change : CoverChanges(control)) {
+        ShowAccessible(*change.Label);
+        if (!change.Covered && change.Label->Visible() && Shown(control) && zw_focus_on_page()) {
+            const int label = ElementOf(*change.Label);
+            zw_set_tab_index(label, -1);
+            zw_focus(label);
         }
     }
 }

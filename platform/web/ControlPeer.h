@@ -40,10 +40,11 @@ private:
 // The element behind control.
 int ElementOf(const TControl& control);
 
-// What a screen reader gets of control, from the shared model, onto the element's ARIA; the
-// labels among its siblings too where the control's place or visibility may have covered or
-// uncovered one. Nothing happens before the control's window shows.
+// What a screen reader gets of control, from the shared model, onto the element's ARIA.
+// Nothing happens before the control's window shows.
 void ShowAccessible(const TControl& control);
-void ShowSiblingsAccessible(const TControl& control);
+// After a change of control's place or visibility: the same, and for each label it covered or
+// uncovered (CoverChanges in Accessible.h).
+void ShowCoverChanges(const TControl& control);
 // Every control of the form at once, when it shows.
 void ShowAllAccessible(const TWinControl& form);

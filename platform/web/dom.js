@@ -644,7 +644,7 @@ var ZW = (function () {
     },
 
     open: function (url) {
-      if (hasDom && /^https?:\/\//i.test(url)) window.open(url, '_blank', 'noopener,noreferrer');
+      if (hasDom) window.open(url, '_blank', 'noopener,noreferrer');
     },
 
     showError: showError

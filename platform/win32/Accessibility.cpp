@@ -9,7 +9,6 @@
 #include <oleacc.h>
 
 #include <set>
-#include <unordered_map>
 #include <utility>
 
 // Windows 8's event, declared for later Windows versions than the one the backend builds for.
@@ -18,12 +17,6 @@
 #endif
 
 namespace {
-
-// What screen readers were last told of each label's cover.
-std::unordered_map<const TControl*, bool>& CoverTold() {
-    static std::unordered_map<const TControl*, bool> told;
-    return told;
-}
 
 // --- Events -------------------------------------------------------------------------------
 
@@ -55,32 +48,19 @@ void Tell(DWORD event, const EventTarget& target, LONG child = CHILDID_SELF) {
     }
 }
 
+// A label whose cover changed is told as a name change. The focus left on the form's window
+// itself (the focused answer box was hidden) goes to what the box uncovered, so that a screen
+// reader says it; typing still goes nowhere. It is told once the window's own focus event has
+// gone out, or the reader would end on the bare window.
 void TellCoverChanged(const TControl& control) {
-    const TWinControl* parent = control.Parent();
-    if (parent == nullptr) {
-        return;
-    }
-    for (const TControl* sibling : parent->Controls()) {
-        if (!CanBeCovered(*sibling)) {
-            continue;
-        }
-        const bool covered = IsCovered(*sibling);
-        const auto [told, first] = CoverTold().try_emplace(sibling, covered);
-        if (first || told->second == covered) {
-            continue;
-        }
-        told->second = covered;
-        const EventTarget target = TargetOf(*sibling);
-        if (target.Window == nullptr || !Showing(*sibling)) {
+    for (const TCoverChange& change : CoverChanges(control)) {
+        const EventTarget target = TargetOf(*change.Label);
+        if (target.Window == nullptr || !Showing(*change.Label)) {
             continue;
         }
         Tell(EVENT_OBJECT_NAMECHANGE, target);
-        // The focus left on the form's window itself (the focused answer box was hidden)
-        // goes to what the box uncovered, so that a screen reader says it; typing still goes
-        // nowhere. It is told once the window's own focus event has gone out, or the reader
-        // would end on the bare window.
-        if (!covered && ::GetFocus() == target.Window) {
-            SetFocusedLabel(sibling);
+        if (!change.Covered && ::GetFocus() == target.Window) {
+            SetFocusedLabel(change.Label);
             ::PostMessageW(target.Window, AccessibleFocusMessage, 0, 0);
         }
     }
@@ -219,7 +199,6 @@ void TellLabelFocus(HWND form) {
 }
 
 void ForgetAccessible(const TControl& control) {
-    CoverTold().erase(&control);
     if (FocusedLabel() == &control) {
         SetFocusedLabel(nullptr);
     }

@@ -7,8 +7,6 @@
 #include <objbase.h>
 #include <shellapi.h>
 
-#include <string_view>
-
 namespace {
 
 // The shell may hand the address to a COM object, so COM is set up on this thread the first
@@ -23,16 +21,9 @@ void PrepareComOnce() {
     (void)ready;
 }
 
-bool IsWebAddress(std::string_view url) {
-    return url.starts_with("https://") || url.starts_with("http://");
-}
-
 } // namespace
 
-void ShellOpen(const std::string& url) {
-    if (!IsWebAddress(url)) {
-        return;
-    }
+void OpenWebAddress(const std::string& url) {
     PrepareComOnce();
     static auto* const shellExecute =
         SystemFunction<decltype(::ShellExecuteW)>("shell32.dll", "ShellExecuteW");

@@ -95,6 +95,26 @@ TEST(CoverRule, OnlySiblingsStackedAboveCover) {
     EXPECT_FALSE(IsCovered(form)) << "a form lies in nothing";
 }
 
+// Every backend hears of a change of place or visibility and asks for the labels it covered
+// or uncovered: each change is told once, and what was told follows the label's cover.
+TEST(CoverRule, EachChangeOfCoverIsToldOnce) {
+    FixtureForm form;
+    auto& label = form.Add<TLabel>();
+    auto& panel = form.Add<TPanel>();
+    label.SetAutoSize(false);
+    label.SetBounds(0, 0, 10, 10);
+    panel.SetBounds(50, 50, 10, 10);
+    EXPECT_EQ(label.ToldCover(), false);
+
+    panel.SetBounds(0, 0, 10, 10);
+    EXPECT_EQ(label.ToldCover(), true) << "the panel moved over it";
+    EXPECT_TRUE(CoverChanges(panel).empty()) << "told already";
+
+    panel.SetVisible(false);
+    EXPECT_EQ(label.ToldCover(), false) << "the panel was hidden";
+    EXPECT_TRUE(CoverChanges(label).empty());
+}
+
 TEST(AccessibleNames, ACaptionsMnemonicIsItsPressKeyAndNoPartOfItsName) {
     const struct {
         const char* Caption;

@@ -7,9 +7,9 @@ metrics. Only Latin-1 and the four punctuation marks of the German texts (â€ž â€
 and the hinting instructions are dropped: browsers on the devices the page is meant for
 (Chromebooks, tablets) do not run them, and they are more than half of each file.
 
-The SIL Open Font License reserves the name "Liberation" for the original fonts, so the cut-down
-fonts are renamed "Zahlorin Serif" and "Zahlorin Sans"; their copyright and licence records
-stay in the files, and the licence text is shipped beside them.
+The fonts' licence (SIL Open Font License) lets a changed font not carry the name
+"Liberation", so the cut-down fonts are named "Zahlorin Serif" and "Zahlorin Sans"; their
+copyright and licence records stay in the files, and the licence text is shipped beside them.
 
 Usage: fonts.py [--source DIR] OUTDIR
 """
