@@ -98,10 +98,6 @@ bool IsCovered(const TControl& control) {
     return false;
 }
 
-bool CanBeCovered(const TControl& control) {
-    return dynamic_cast<const TLabel*>(&control) != nullptr;
-}
-
 std::vector<TCoverChange> CoverChanges(const TControl& control) {
     std::vector<TCoverChange> changes;
     const TWinControl* parent = control.Parent();

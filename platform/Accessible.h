@@ -53,17 +53,14 @@ TAccessibleInfo AccessibleInfo(const TControl& control);
 // answer box covers the product beneath it.)
 bool IsCovered(const TControl& control);
 
-// Only labels can be covered: the controls whose cover a change of `control`'s bounds or
-// visibility may have changed are the labels among its siblings.
-bool CanBeCovered(const TControl& control);
-
 // A label whose cover changed, and whether it is covered now.
 struct TCoverChange {
     const TControl* Label;
     bool Covered;
 };
 
-// After a change of control's bounds or visibility: the labels among its siblings whose
+// After a change of control's bounds or visibility: the labels (only labels can be covered)
+// among its siblings whose
 // cover is not what screen readers were last told, each recorded now as told. A label's
 // first cover is recorded without counting as a change. A backend tells each as a change of
 // the label's name; one uncovered while the focus is on the window itself (the focused answer

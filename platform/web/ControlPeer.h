@@ -16,7 +16,6 @@ public:
     ~ElementPeer() override;
 
     int Element() const { return element_; }
-    TElementKind Kind() const { return kind_; }
     // The face, once it is made.
     TControl* Control() const { return control_; }
 

@@ -49,8 +49,6 @@ void zw_accessible(int id, int role, const char* name, const char* description, 
 void zw_lines(int id, const char* first, const char* second, int announce);
 void zw_place_before(int id, int before);
 void zw_invalidate(int id);
-// Device pixels per design pixel.
-double zw_ratio();
 // Painting, in the canvas's device pixels.
 void zw_fill(int canvas, int x, int y, int width, int height, int rgb);
 void zw_draw(int canvas, int source, int x, int y, int width, int height, int smooth);

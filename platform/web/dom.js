@@ -616,7 +616,6 @@ var ZW = (function () {
     },
 
     invalidate: invalidate,
-    ratio: function () { return ratio; },
 
     fill: function (canvas, x, y, width, height, rgb) {
       var ctx = context(canvas);

@@ -46,7 +46,6 @@ mergeInto(LibraryManager.library, {
   },
   zw_place_before: function (id, before) { ZW.placeBefore(id, before); },
   zw_invalidate: function (id) { ZW.invalidate(id); },
-  zw_ratio: function () { return ZW.ratio(); },
   zw_fill: function (canvas, x, y, width, height, rgb) {
     ZW.fill(canvas, x, y, width, height, rgb);
   },
